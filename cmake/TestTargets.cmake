@@ -1,0 +1,71 @@
+include(GoogleTest)
+
+# Lets a target use GoogleTest, with Qt Core unless `qt` is NO_QT or WIDGETS.
+function(vantrel_use_googletest target qt)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${target} PUBLIC GTest::gmock PRIVATE vantrel_options)
+    if(NOT MSVC)
+        # Optimising the test code itself would only slow the build.
+        target_compile_options(${target} PRIVATE -O0)
+    endif()
+    if(qt STREQUAL WIDGETS)
+        set(kind widgets_tests)
+        set(libraries Qt6::Test Qt6::Widgets GTest::gmock)
+    elseif(NOT qt STREQUAL NO_QT)
+        set(kind core_tests)
+        set(libraries Qt6::Test GTest::gmock)
+    else()
+        return()
+    endif()
+    target_link_libraries(${target} PUBLIC ${libraries})
+    vantrel_share_precompiled_header(${target} ${kind} ${libraries})
+    if(TARGET vantrel_precompiled_${kind} AND NOT MSVC)
+        target_compile_options(vantrel_precompiled_${kind} PRIVATE -O0)
+    endif()
+endfunction()
+
+macro(vantrel_parse_test_arguments)
+    cmake_parse_arguments(arg "NO_QT;WIDGETS;THREAD_SANITIZER" "" "SOURCES;LIBRARIES" ${ARGN})
+    if(arg_NO_QT)
+        set(qt NO_QT)
+        set(main vantrel_test_main_plain)
+    elseif(arg_WIDGETS)
+        set(qt WIDGETS)
+        set(main vantrel_test_main_widgets)
+    else()
+        set(qt CORE)
+        set(main vantrel_test_main_core)
+    endif()
+endmacro()
+
+# vantrel_test_library(<name> SOURCES ... LIBRARIES ... [NO_QT | WIDGETS]): fixtures, as vantrel_test_<name>.
+function(vantrel_test_library name)
+    vantrel_parse_test_arguments(${ARGN})
+    add_library(vantrel_test_${name} STATIC ${arg_SOURCES})
+    vantrel_use_googletest(vantrel_test_${name} ${qt})
+    target_link_libraries(vantrel_test_${name} PUBLIC ${arg_LIBRARIES})
+endfunction()
+
+# vantrel_test(<name> SOURCES ... LIBRARIES ... [NO_QT | WIDGETS] [THREAD_SANITIZER]): the program <name>_tests.
+#
+# THREAD_SANITIZER marks tests whose threads share nothing through Qt's event queue, which that sanitizer can't see.
+function(vantrel_test name)
+    vantrel_parse_test_arguments(${ARGN})
+    set(target ${name}_tests)
+    add_executable(${target} ${arg_SOURCES})
+    vantrel_use_googletest(${target} ${qt})
+    target_link_libraries(${target} PRIVATE ${main} ${arg_LIBRARIES})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+
+    if(arg_THREAD_SANITIZER)
+        add_dependencies(thread_sanitizer_tests ${target})
+    elseif(VANTREL_SANITIZERS STREQUAL thread)
+        return()
+    endif()
+    if(NOT CMAKE_CROSSCOMPILING)
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+            PROPERTIES LABELS ${name})
+    endif()
+endfunction()
+
+add_custom_target(thread_sanitizer_tests)

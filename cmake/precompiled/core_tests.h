@@ -1,0 +1,6 @@
+#include "core.h"
+
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>

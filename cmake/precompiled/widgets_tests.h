@@ -1,0 +1,2 @@
+#include "core_tests.h"
+#include "widgets.h"

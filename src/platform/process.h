@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vantrel::platform {
+
+/// Readies the process for network and console use. Call it once, before any thread starts.
+void prepare_process();
+
+} // namespace vantrel::platform

@@ -1,0 +1,48 @@
+#include "core/clock.h"
+#include "core/error.h"
+#include "core/worker_pool.h"
+#include "support/console_capture.h"
+#include "support/support.h"
+
+#include <latch>
+
+namespace vantrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(WorkerPool, RunsTasksInOrderAndOutlivesOneThatThrows)
+{
+    const ConsoleCapture console;
+    std::vector<int> order;
+    WorkerPool pool(1);
+    pool.submit([&](std::stop_token) { order.push_back(1); });
+    pool.submit([](std::stop_token) { throw Error("disk on fire"); });
+    pool.submit([&](std::stop_token) { order.push_back(2); });
+    pool.wait_until_idle();
+
+    EXPECT_THAT(order, testing::ElementsAre(1, 2));
+    EXPECT_TRUE(console.contains("disk on fire"));
+}
+
+TEST(WorkerPool, StopInterruptsRunningTasksAndDropsTheRest)
+{
+    std::latch all_workers_busy(3);
+    std::atomic<int> started = 0;
+    WorkerPool pool(3);
+    for (int task = 0; task < 10; ++task) {
+        pool.submit([&](std::stop_token stop) {
+            ++started;
+            all_workers_busy.count_down();
+            EXPECT_FALSE(real_clock().sleep_for(1h, stop));
+        });
+    }
+    all_workers_busy.wait();
+    pool.stop();
+
+    EXPECT_EQ(started, 3);
+    EXPECT_FALSE(pool.submit([](std::stop_token) {}));
+}
+
+} // namespace
+} // namespace vantrel::test

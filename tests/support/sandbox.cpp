@@ -1,0 +1,111 @@
+#include "support/sandbox.h"
+
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace vantrel::test {
+namespace {
+
+bool environment_is(const char* name, std::string_view value)
+{
+    const char* actual = std::getenv(name);
+    return actual != nullptr && actual == value;
+}
+
+// Returns only when the system allows no namespace. Wine is put into the private network from outside.
+void restart_in_private_network([[maybe_unused]] std::vector<std::string> arguments)
+{
+#ifndef _WIN32
+    const std::string script = source_folder() / "scripts/in-test-network";
+    if (std::system("unshare -rnmpf --mount-proc true 2>/dev/null") != 0) {
+        return;
+    }
+    arguments.front() = std::filesystem::read_symlink("/proc/self/exe");
+    arguments.insert(arguments.begin(), script);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+    execv(script.c_str(), pointers.data());
+#endif
+}
+
+void redirect_user_folders()
+{
+    for (const char* variable : {"HOME", "USERPROFILE", "LOCALAPPDATA", "APPDATA", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                 "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) {
+        const std::filesystem::path folder = sandbox_folder() / variable;
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        set_environment(variable, folder.string());
+    }
+    // A proxy would take even requests for 127.0.0.1 off this machine.
+    for (const char* variable : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"}) {
+        set_environment(variable, "");
+    }
+}
+
+} // namespace
+
+int run_in_sandbox(int argc, char** argv, const std::function<int()>& run)
+{
+    const std::vector<std::string> arguments(argv, argv + argc);
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+
+    if (!in_private_network()) {
+        restart_in_private_network(arguments);
+        if (environment_is("CI", "true")) {
+            std::cerr << "The tests need a private network, and the system allows no network namespace.\n";
+            return EXIT_FAILURE;
+        }
+    }
+
+    platform::prepare_process();
+    redirect_user_folders();
+    const int result = run();
+    std::error_code ignored;
+    std::filesystem::remove_all(sandbox_folder(), ignored);
+    return result;
+}
+
+const std::filesystem::path& sandbox_folder()
+{
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vantrel-test-" + std::to_string(std::random_device()()));
+    return folder;
+}
+
+std::filesystem::path source_folder()
+{
+    return VANTREL_SOURCE_DIR;
+}
+
+bool in_private_network()
+{
+    return environment_is("VANTREL_TEST_NETWORK", "1");
+}
+
+void set_environment(const char* name, const std::string& value)
+{
+#ifdef _WIN32
+    _putenv_s(name, value.c_str());
+#else
+    value.empty() ? unsetenv(name) : setenv(name, value.c_str(), 1);
+#endif
+}
+
+} // namespace vantrel::test

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace vantrel::test {
+
+/// The body of every test program's `main`. It starts the program anew inside the private network, gives it temporary
+/// home, data and settings folders, and calls `run`.
+int run_in_sandbox(int argc, char** argv, const std::function<int()>& run);
+
+/// Holds the temporary folders, and is removed at the end.
+const std::filesystem::path& sandbox_folder();
+/// The root of the source tree.
+std::filesystem::path source_folder();
+
+/// False where the system allows no namespaces.
+bool in_private_network();
+
+/// An empty value removes the variable.
+void set_environment(const char* name, const std::string& value);
+
+} // namespace vantrel::test
+
+/// Opens every test, or `SetUp`, that uses the network.
+#define REQUIRE_PRIVATE_NETWORK()                                                                                      \
+    if (!::vantrel::test::in_private_network())                                                                        \
+    GTEST_SKIP() << "This test needs a private network, and the system allows no network namespace."
