@@ -1,9 +1,13 @@
 #include "support/widgets.h"
 
+#include "ui/common/layout.h"
+#include "ui/common/theme.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextDocumentFragment>
 
@@ -16,6 +20,18 @@ std::list<const DialogAnswer*> waiting_answers;
 std::list<const QDialog*> dialogs_being_answered;
 
 } // namespace
+
+TabHost::TabHost(QWidget* panel, QSize size)
+{
+    auto* tabs = new QTabWidget;
+    tabs->addTab(panel, "Test");
+    setCentralWidget(frame(column({tabs}, {.margins = Margins(20, 20, 20, 60)})));
+    setStyleSheet(theme::window_sheet());
+    resize(size);
+    show();
+    activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(this));
+}
 
 void click(QWidget& widget)
 {

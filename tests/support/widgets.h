@@ -3,6 +3,7 @@
 #include "support/support.h"
 
 #include <QDialog>
+#include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +22,12 @@ Widget& child(const QObject& parent, const QString& name)
     }
     return *found;
 }
+
+/// Shows a panel as the program does: as a tab, under the main window's style sheet. It owns the panel.
+class TabHost : public QMainWindow {
+public:
+    explicit TabHost(QWidget* panel, QSize size = {1280, 800});
+};
 
 /// A left click in the middle of the widget.
 void click(QWidget& widget);

@@ -1,4 +1,5 @@
 #include "support/sandbox.h"
+#include "ui/common/theme.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
         int name_only = 1;
         const QApplication application(name_only, argv);
         QApplication::setQuitOnLastWindowClosed(false);
+        vantrel::theme::apply_to_application();
         return RUN_ALL_TESTS();
     });
 }

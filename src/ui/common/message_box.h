@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/translator.h"
+
+#include <QMessageBox>
+
+namespace vantrel {
+
+/// The program's one message box. It shows its text literally.
+class MessageDialog : public QMessageBox {
+public:
+    enum class Look { check_tabs, monitor_center };
+
+    MessageDialog(QWidget* parent, Look look, Icon icon, const QString& title, const QString& text);
+
+    /// Offers OK, named "ok_btn", and returns when the box is closed.
+    void tell();
+    /// Offers Yes and No, named "yes_btn" and "no_btn". Only a click on Yes gives true.
+    bool ask(const Translator& translator);
+};
+
+/// The boxes of the check tabs and the history.
+void show_message(const QString& title, const QString& text, QMessageBox::Icon icon);
+bool ask_yes_no(const Translator& translator, const QString& title, const QString& text,
+                QMessageBox::Icon icon = QMessageBox::Question);
+
+/// The boxes of the monitor centre.
+void show_error_dialog(QWidget* parent, const QString& title = "错误", const QString& message = "操作失败");
+void show_info_dialog(const QString& message, const QString& title = "提示", QWidget* parent = nullptr);
+
+} // namespace vantrel

@@ -1,0 +1,154 @@
+#include "ui/common/theme.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QPalette>
+#include <QRegularExpression>
+
+namespace vantrel::theme {
+namespace {
+
+QString color_named(const QString& name)
+{
+    static const QHash<QString, QString> palette{
+#define VANTREL_COLOR(constant, hex) {#constant, (constant).name()},
+#include "ui/common/colors.inc"
+#undef VANTREL_COLOR
+    };
+    Q_ASSERT_X(palette.contains(name), "theme::sheet", qPrintable(name));
+    return palette.value(name);
+}
+
+QPalette dark_palette()
+{
+    QPalette palette(INPUT, WINDOW);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, FOREGROUND);
+        palette.setColor(QPalette::Disabled, role, TEXT_DISABLED);
+    }
+    palette.setColor(QPalette::Base, INPUT);
+    palette.setColor(QPalette::AlternateBase, PANEL);
+    palette.setColor(QPalette::PlaceholderText, TEXT_DISABLED);
+    palette.setColor(QPalette::Highlight, ACCENT_PRESSED);
+    palette.setColor(QPalette::HighlightedText, FOREGROUND);
+    palette.setColor(QPalette::Link, ACCENT);
+    return palette;
+}
+
+} // namespace
+
+QColor color_of(MonitorStatus status)
+{
+    return QColor::fromString(status_color(status));
+}
+
+QColor background_of(MonitorStatus status)
+{
+    return QColor::fromString(status_background(status));
+}
+
+QString sheet(const QString& source)
+{
+    static const QRegularExpression reference(R"(\$([A-Z_]+))");
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : reference.globalMatch(source)) {
+        result += source.mid(copied, match.capturedStart() - copied) + color_named(match.captured(1));
+        copied = match.capturedEnd();
+    }
+    return result + source.mid(copied);
+}
+
+QString text(const TextStyle& style)
+{
+    QString declarations;
+    if (style.color) {
+        declarations += "color: " + style.color->name() + ';';
+    }
+    if (style.size > 0) {
+        declarations += QStringLiteral("font-size: %1px;").arg(style.size);
+    }
+    if (style.bold) {
+        declarations += "font-weight: bold;";
+    }
+    return declarations;
+}
+
+QString heading(const QColor& color, int size)
+{
+    return text({.color = color, .size = size, .bold = true});
+}
+
+QString button(const ButtonStyle& style)
+{
+    return sheet(R"(
+        QPushButton, QToolButton {
+            background-color: %1; border: none; padding: %2; border-radius: %3px; font-weight: normal; %4
+        }
+        QPushButton:hover, QToolButton:hover { background-color: %5; }
+        QPushButton:disabled, QToolButton:disabled { background-color: $DISABLED; color: $TEXT_DISABLED; }
+    )")
+        .arg(style.background.name(), QString(style.padding), QString::number(style.radius),
+             text({.color = style.color, .size = style.font_size, .bold = style.bold}), style.hover.name());
+}
+
+QString window_sheet()
+{
+    return sheet(R"(
+        QMainWindow { background-color: $WINDOW; }
+        QWidget { color: $FOREGROUND; }
+        QGroupBox {
+            border: 1px solid $BORDER; border-radius: 6px; margin-top: 10px; font-weight: bold; background-color: $PANEL;
+        }
+        QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 5px; color: $FOREGROUND; }
+        QLineEdit, QTextEdit {
+            background-color: $INPUT; border: 1px solid $BORDER; border-radius: 4px; padding: 6px; color: $FOREGROUND;
+        }
+        QPushButton {
+            background-color: $ACCENT; color: $WINDOW; border: none; padding: 8px 16px; border-radius: 6px;
+            font-weight: bold;
+        }
+        QPushButton:hover { background-color: $ACCENT_HOVER; }
+        QPushButton:pressed { background-color: $ACCENT_PRESSED; }
+        QPushButton#danger { background-color: $DANGER; color: white; }
+        QPushButton#danger:hover { background-color: $DANGER_HOVER; }
+        QPushButton:disabled { background-color: $DISABLED; color: $TEXT_DISABLED; }
+        QTableWidget { background-color: $INPUT; border: 1px solid $BORDER; }
+        QTableWidget::item { color: $FOREGROUND; }
+        QHeaderView::section { background-color: $PANEL; padding: 6px; border: 1px solid $BORDER; color: $FOREGROUND; }
+        QComboBox {
+            background-color: $INPUT; border: 1px solid $BORDER; padding: 6px; color: $FOREGROUND; border-radius: 4px;
+        }
+        QComboBox::drop-down { border: none; background-color: $INPUT; }
+        QComboBox::down-arrow { border: none; color: $FOREGROUND; }
+        QComboBox QAbstractItemView {
+            background-color: $INPUT; color: $FOREGROUND; border: 1px solid $BORDER; border-radius: 4px;
+        }
+        QComboBox QAbstractItemView::item { padding: 5px 10px; }
+        QComboBox QAbstractItemView::item:hover { background-color: $INPUT_HOVER; }
+        QDateEdit {
+            background-color: $INPUT; border: 1px solid $BORDER; padding: 4px; color: $FOREGROUND; border-radius: 4px;
+        }
+        QDateEdit::drop-down { background-color: $INPUT; border: none; }
+        QDateEdit::down-arrow { color: $FOREGROUND; }
+        QTabWidget::pane { border: 1px solid $BORDER; background: $PANEL; }
+        QTabBar::tab { background: $INPUT; padding: 10px 20px; margin-right: 2px; color: $FOREGROUND; }
+        QTabBar::tab:selected { background: $PANEL; border-bottom: 2px solid $ACCENT; }
+        QScrollBar:vertical { background-color: $INPUT; width: 8px; border-radius: 4px; }
+        QScrollBar::handle:vertical { background-color: $ACCENT; border-radius: 4px; }
+        QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }
+        QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
+        QLabel { color: $FOREGROUND; }
+    )");
+}
+
+void apply_to_application()
+{
+    // The native Windows style ignores the palette, and would draw light menus under our white text.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(dark_palette());
+    qApp->setStyleSheet(sheet("QToolTip { background-color: $CARD; color: $FOREGROUND; border: none; padding: 6px "
+                              "10px; border-radius: 4px; }"));
+}
+
+} // namespace vantrel::theme
