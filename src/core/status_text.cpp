@@ -75,7 +75,8 @@ UrlOutcome url_outcome(const QString& word)
     if (is_one_of(word, ACCESSIBLE_WORDS)) {
         return UrlOutcome::accessible;
     }
-    const bool failed = std::ranges::any_of(INACCESSIBLE_WORDS, [&](const char* start) { return word.startsWith(start); });
+    const bool failed =
+        std::ranges::any_of(INACCESSIBLE_WORDS, [&](const char* start) { return word.startsWith(start); });
     return failed ? UrlOutcome::inaccessible : UrlOutcome::other;
 }
 
@@ -152,7 +153,8 @@ CertificateLevel CertificateNote::level() const
 
 QString format_certificate_note(const CertificateNote& note)
 {
-    return QStringList{note.expired ? CERT_EXPIRED : CERT_VALID, QString::number(note.days), note.date, note.issuer}.join(u'|');
+    return QStringList{note.expired ? CERT_EXPIRED : CERT_VALID, QString::number(note.days), note.date, note.issuer}
+        .join(u'|');
 }
 
 std::optional<CertificateNote> parse_certificate_note(const QString& text)
@@ -172,12 +174,9 @@ QString certificate_text(const CertificateNote& note, const Translator& translat
 {
     const Placeholders values{{"days", note.days}, {"date", note.date}, {"issuer", note.issuer}};
     switch (note.level()) {
-    case CertificateLevel::valid:
-        return translator.text("cert_valid", values);
-    case CertificateLevel::expiring:
-        return translator.text("cert_warning", values);
-    case CertificateLevel::expired:
-        break;
+    case CertificateLevel::valid: return translator.text("cert_valid", values);
+    case CertificateLevel::expiring: return translator.text("cert_warning", values);
+    case CertificateLevel::expired: break;
     }
     return translator.text("cert_expired", values);
 }

@@ -37,7 +37,8 @@ TEST(StatusText, TheWordAloneDecidesAUrlStatus)
         {"status_accessible (cert_valid|9|2030-01-01|Inaccessible error)", UrlOutcome::accessible, "Accessible"},
         {"status_accessible (cert_valid|soon)", UrlOutcome::accessible, "Accessible"},
         {"不可访问 (连接超时)", UrlOutcome::inaccessible, "不可访问 (连接超时)"},
-        {"status_inaccessible (error: Accessible (cert_x))", UrlOutcome::inaccessible, "Inaccessible (error: Accessible (cert_x))"},
+        {"status_inaccessible (error: Accessible (cert_x))", UrlOutcome::inaccessible,
+         "Inaccessible (error: Accessible (cert_x))"},
         {"perhaps (Accessible)", UrlOutcome::other, "perhaps (Accessible)"},
     };
     for (const auto& [stored, outcome, shown] : cases) {
@@ -62,7 +63,9 @@ TEST(StatusText, ACertificateNoteKeepsAnyIssuer)
 TEST(StatusText, ACertificateIsAWarningFromThirtyDays)
 {
     const TestTranslator translator(Language::chinese);
-    const auto sentence = [&](const char* note) { return certificate_text(parse_certificate_note(note).value(), translator); };
+    const auto sentence = [&](const char* note) {
+        return certificate_text(parse_certificate_note(note).value(), translator);
+    };
     EXPECT_EQ(sentence("cert_valid|31|D|{date}"), "证书有效，剩余31天，过期日期：D，颁发机构：{date}");
     EXPECT_EQ(sentence("cert_valid|30|D|I"), "证书即将过期，剩余30天，过期日期：D，颁发机构：I");
     EXPECT_EQ(sentence("cert_expired|-1|D|I"), "证书已过期，过期日期：D，颁发机构：I");

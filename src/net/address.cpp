@@ -1,0 +1,95 @@
+#include "net/address.h"
+
+#include "platform/resolver.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace vantrel {
+namespace {
+
+struct Lookup {
+    std::mutex mutex;
+    std::condition_variable_any ended;
+    bool done = false;
+    std::optional<Ipv4Address> address;
+};
+
+std::string ascii_name(const QString& host)
+{
+    const bool is_ascii = std::ranges::all_of(host, [](QChar unit) { return unit.unicode() < 0x80; });
+    return (is_ascii ? host.toLatin1() : QUrl::toAce(host)).toStdString();
+}
+
+} // namespace
+
+std::optional<Ipv4Address> parse_ipv4(QStringView text)
+{
+    Ipv4Address address{};
+    std::size_t count = 0;
+    for (const QStringView octet : text.tokenize(u'.')) {
+        const bool is_digits = std::ranges::all_of(octet, [](QChar unit) { return unit >= u'0' && unit <= u'9'; });
+        if (count == address.size() || !is_digits || octet.isEmpty() || octet.size() > 3 || octet.toInt() > 255) {
+            return std::nullopt;
+        }
+        address[count++] = static_cast<std::uint8_t>(octet.toInt());
+    }
+    return count == address.size() ? std::optional(address) : std::nullopt;
+}
+
+QString decimal_host(const QString& host)
+{
+    const std::optional<Ipv4Address> address = parse_ipv4(host);
+    if (!address) {
+        return host;
+    }
+    const auto [first, second, third, fourth] = *address;
+    return QString::asprintf("%d.%d.%d.%d", first, second, third, fourth);
+}
+
+QString with_decimal_host(const QString& url)
+{
+    static const QRegularExpression numeric_host(R"(^\w+:/+(?:[^/?#]*@)?([0-9.]+)(?::[0-9]*)?(?:[/?#]|\z))");
+    const QRegularExpressionMatch match = numeric_host.match(url);
+    if (!match.hasMatch()) {
+        return url;
+    }
+    return QString(url).replace(match.capturedStart(1), match.capturedLength(1), decimal_host(match.captured(1)));
+}
+
+std::optional<Ipv4Address> resolve_ipv4(const QString& host, const std::stop_token& stop)
+{
+    if (const std::optional<Ipv4Address> written = parse_ipv4(host)) {
+        return written;
+    }
+    const std::string name = ascii_name(host);
+    // Windows answers an empty name with the machine's own address.
+    if (name.empty() || name.find('\0') != std::string::npos || stop.stop_requested()) {
+        return std::nullopt;
+    }
+
+    const auto lookup = std::make_shared<Lookup>();
+    try {
+        std::thread([lookup, name] {
+            const std::optional<Ipv4Address> address = platform::look_up_ipv4(name);
+            const std::scoped_lock lock(lookup->mutex);
+            lookup->address = address;
+            lookup->done = true;
+            lookup->ended.notify_one();
+        }).detach();
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+
+    std::unique_lock lock(lookup->mutex);
+    lookup->ended.wait(lock, stop, [&] { return lookup->done; });
+    return lookup->address;
+}
+
+} // namespace vantrel
