@@ -92,6 +92,32 @@ QString button(const ButtonStyle& style)
              text({.color = style.color, .size = style.font_size, .bold = style.bold}), style.hover.name());
 }
 
+QString save_button()
+{
+    return button({.background = HEALTHY, .hover = HEALTHY_HOVER, .padding = "10px 20px", .font_size = 14});
+}
+
+QString cancel_button()
+{
+    return sheet(R"(
+        QPushButton {
+            background-color: $CARD; color: $TEXT_SECONDARY; border: 1px solid $CARD_HOVER; padding: 10px 20px;
+            border-radius: 6px; font-size: 14px;
+        }
+        QPushButton:hover { background-color: $CARD_HOVER; color: $FOREGROUND; }
+    )");
+}
+
+QString option_check_box()
+{
+    return sheet(R"(
+        QCheckBox { color: $TEXT_SECONDARY; font-size: 13px; }
+        QCheckBox::indicator { width: 18px; height: 18px; border-radius: 4px; }
+        QCheckBox::indicator:unchecked { background-color: $PANEL; border: 2px solid $BORDER; }
+        QCheckBox::indicator:checked { background-color: $HEALTHY; border: 2px solid $HEALTHY; }
+    )");
+}
+
 QString window_sheet()
 {
     return sheet(R"(

@@ -48,6 +48,11 @@ struct ButtonStyle {
 /// Rules for a flat, filled push button or tool button, which turns grey when it is disabled.
 QString button(const ButtonStyle& style = {});
 
+/// The controls of the monitor centre's forms.
+QString save_button();
+QString cancel_button();
+QString option_check_box();
+
 /// The main window's sheet: the default look of everything inside it.
 QString window_sheet();
 
