@@ -1,0 +1,38 @@
+#include "ui/monitor_center/components/monitor_list_widget.h"
+
+#include "ui/common/theme.h"
+
+#include <QHeaderView>
+
+namespace vantrel {
+
+MonitorListWidget::MonitorListWidget(QAbstractItemModel& model, std::initializer_list<int> fixed_widths)
+{
+    setModel(&model);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setShowGrid(false);
+    setVerticalScrollMode(ScrollPerPixel);
+
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    for (int section = 0; const int width : fixed_widths) {
+        setColumnWidth(section++, width);
+    }
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(36);
+
+    // A colour in the item rule would hide the model's.
+    setStyleSheet(theme::sheet(R"(
+        QTableView { background-color: $BLOCK; color: $FOREGROUND; border: 1px solid $BORDER; border-top: none; }
+        QTableView::item { padding: 0 8px; border-bottom: 1px solid $CARD; }
+        QTableView::item:hover, QTableView::item:selected { background-color: $CARD; }
+        QHeaderView { background-color: $BLOCK; font-size: 12px; font-weight: bold; }
+        QHeaderView::section { background-color: $BLOCK; color: $FOREGROUND; padding: 8px; border: 1px solid $BORDER; }
+    )"));
+}
+
+} // namespace vantrel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QTableView>
+
+#include <initializer_list>
+
+namespace vantrel {
+
+/// The dark, read-only table of the monitor views: the live log and a monitor's events. The model's text colours show.
+class MonitorListWidget : public QTableView {
+    Q_OBJECT
+
+public:
+    /// The model must outlive the table. The column after those with a fixed width takes the rest.
+    MonitorListWidget(QAbstractItemModel& model, std::initializer_list<int> fixed_widths);
+};
+
+} // namespace vantrel
