@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/clock.h"
+#include "store/sqlite.h"
+#include "store/store_error.h"
+#include "store/turn_lock.h"
+
+#include <atomic>
+#include <functional>
+#include <type_traits>
+
+namespace vantrel {
+
+/// The database file that all stores share. Every operation has a connection and a transaction of its own, so any
+/// thread may call any store. The operations of this process take turns: readers side by side, writers one by one.
+class DatabaseManager {
+public:
+    static constexpr std::chrono::milliseconds DEFAULT_WAIT_LIMIT{5000};
+
+    /// Creates the file and its tables, or brings an older file up to date. When it can't, it throws a StoreError that
+    /// names the file and the reason, and leaves the file as it is.
+    DatabaseManager(QString path, const Clock& clock);
+
+    const QString& path() const { return _path; }
+
+    /// For exit. From now on an operation that would have to wait for the database fails instead; the others still run.
+    void request_stop() { _stop.request_stop(); }
+    /// How long an operation waits for its turn and for other processes, together.
+    void set_wait_limit(std::chrono::milliseconds limit) { _wait_limit = limit; }
+
+    /// The stored time stamp of now, or of so long ago.
+    QString timestamp(std::chrono::hours ago = {}) const { return stored_timestamp(_clock.wall_now() - ago); }
+
+    /// Calls `body(connection)` in a transaction and returns its result. An exception rolls the transaction back.
+    template <typename Body>
+    auto read(Body body) const
+    {
+        return _transact(TurnLock::Access::read, body);
+    }
+
+    template <typename Body>
+    auto write(Body body)
+    {
+        return _transact(TurnLock::Access::write, body);
+    }
+
+    /// Like `write`, with false in place of the error, unless opening the file or committing failed.
+    bool try_write(const std::function<void(Connection&)>& body);
+
+private:
+    template <typename Body>
+    auto _transact(TurnLock::Access access, Body& body) const
+    {
+        using Result = std::invoke_result_t<Body&, Connection&>;
+        if constexpr (std::is_void_v<Result>) {
+            _run(access, std::ref(body));
+        } else {
+            Result result{};
+            _run(access, [&](Connection& connection) { result = body(connection); });
+            return result;
+        }
+    }
+
+    void _run(TurnLock::Access access, const std::function<void(Connection&)>& body) const;
+
+    const QString _path;
+    const Clock& _clock;
+    std::atomic<std::chrono::milliseconds> _wait_limit{DEFAULT_WAIT_LIMIT};
+    std::stop_source _stop;
+    mutable TurnLock _turns;
+};
+
+/// While it lives, the token also ends this thread's waits for the database: the operation then fails with
+/// `StoreError::Kind::stopped`. A worker opens its task with one.
+class StoreStopScope {
+public:
+    explicit StoreStopScope(std::stop_token stop);
+    ~StoreStopScope();
+
+    StoreStopScope(const StoreStopScope&) = delete;
+    StoreStopScope& operator=(const StoreStopScope&) = delete;
+
+private:
+    std::stop_token _outer;
+};
+
+} // namespace vantrel
