@@ -19,7 +19,7 @@ public:
 
     /// Creates the file and its tables, or brings an older file up to date. When it can't, it throws a StoreError that
     /// names the file and the reason, and leaves the file as it is.
-    DatabaseManager(QString path, const Clock& clock);
+    DatabaseManager(const QString& path, const Clock& clock);
 
     const QString& path() const { return _path; }
 

@@ -43,6 +43,8 @@ public:
     qint64 delete_monitor_events(MonitorId monitor_id);
 
 private:
+    QString _window_start(int hours) const;
+
     DatabaseManager& _database;
 };
 

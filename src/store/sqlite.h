@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/store_error.h"
 #include "store/turn_lock.h"
 
 #include <QString>
@@ -51,6 +52,12 @@ public:
     std::optional<QString> optional_text(std::string_view column) const;
     QString text(std::string_view column, const QString& fallback = {}) const;
 
+    /// The names of the current row's columns.
+    const std::vector<std::string>& columns() const { return _columns; }
+
+    /// One column of every remaining row.
+    QStringList texts(std::string_view column);
+
     /// Every remaining row, as `convert(*this)` gives it.
     template <typename Convert>
     auto all(Convert convert)
@@ -78,6 +85,7 @@ private:
     Statement(const Connection& connection, sqlite3_stmt* handle);
     /// The column's position, unless it is missing or null.
     std::optional<int> _filled(std::string_view column) const;
+    bool _holds_number(int position) const;
 
     const Connection* _connection;
     std::unique_ptr<sqlite3_stmt, Finalize> _handle;
@@ -120,6 +128,9 @@ private:
     WaitLimit _limit;
     std::unique_ptr<sqlite3, Close> _handle;
 };
+
+/// The error of a wait for the database that the limit has ended.
+StoreError wait_error(const WaitLimit& limit);
 
 /// The LIKE pattern for "contains". "%" and "_" in the piece stay wildcards.
 QString like_pattern(const QString& piece);

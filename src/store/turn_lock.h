@@ -26,12 +26,14 @@ public:
 
 private:
     struct Waiter {
+        void admit();
+
         std::condition_variable_any woken;
         bool admitted = false;
     };
 
+    void _admit_unless_writing();
     void _admit_readers();
-    void _admit_next_writer();
 
     std::mutex _mutex;
     std::size_t _readers = 0;

@@ -1,0 +1,80 @@
+#include "store/database_manager.h"
+
+#include "store/schema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <utility>
+
+namespace vantrel {
+namespace {
+
+using Kind = StoreError::Kind;
+
+thread_local std::stop_token scoped_stop;
+
+void commit(Connection& connection)
+{
+    try {
+        connection.execute(QStringLiteral("COMMIT"));
+    } catch (const StoreError& error) {
+        throw StoreError(error.kind() == Kind::stopped ? Kind::stopped : Kind::commit, error_text(error));
+    }
+}
+
+} // namespace
+
+DatabaseManager::DatabaseManager(const QString& path, const Clock& clock)
+    : _path(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())), _clock(clock)
+{
+    try {
+        write(set_up_schema);
+    } catch (const StoreError& error) {
+        throw StoreError(error.kind(), _path + ": " + error_text(error));
+    }
+}
+
+bool DatabaseManager::try_write(const std::function<void(Connection&)>& body)
+{
+    try {
+        _run(TurnLock::Access::write, body);
+        return true;
+    } catch (const StoreError& error) {
+        if (error.kind() == Kind::open || error.kind() == Kind::commit) {
+            throw;
+        }
+        return false;
+    }
+}
+
+void DatabaseManager::_run(TurnLock::Access access, const std::function<void(Connection&)>& body) const
+{
+    std::stop_source either;
+    const auto pass_on = [&either] { either.request_stop(); };
+    const std::stop_callback at_exit(_stop.get_token(), pass_on);
+    const std::stop_callback at_callers_stop(scoped_stop, pass_on);
+    // Not the injected clock: these waits are for real threads and processes.
+    const WaitLimit limit{.deadline = real_clock().steady_now() + _wait_limit.load(), .stop = either.get_token()};
+
+    if (!_turns.acquire(access, limit)) {
+        throw wait_error(limit);
+    }
+    const QScopeGuard end_turn([&] { _turns.release(access); });
+
+    Connection connection(_path, Connection::Mode::read_write, limit);
+    // A writer takes its lock first: SQLite would not let it wait for that once it has read something.
+    connection.execute(access == TurnLock::Access::write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    body(connection);
+    commit(connection);
+}
+
+StoreStopScope::StoreStopScope(std::stop_token stop) : _outer(std::exchange(scoped_stop, std::move(stop))) {}
+
+StoreStopScope::~StoreStopScope()
+{
+    scoped_stop = std::move(_outer);
+}
+
+} // namespace vantrel
