@@ -1,0 +1,73 @@
+#include "ui/common/result_card.h"
+
+#include "core/status_text.h"
+
+namespace vantrel {
+namespace {
+
+QColor color_of(const UrlStatus& status)
+{
+    if (status.certificate) {
+        switch (status.certificate->level()) {
+        case CertificateLevel::valid: return theme::SUCCESS;
+        case CertificateLevel::expiring: return theme::WARNING;
+        case CertificateLevel::expired: return theme::FAILURE;
+        }
+    }
+    if (status.outcome == UrlOutcome::not_probed) {
+        return theme::NOT_CHECKED;
+    }
+    return status.outcome == UrlOutcome::accessible ? theme::SUCCESS : theme::FAILURE;
+}
+
+} // namespace
+
+void style_as_card(QFrame& card, const CardShape& shape)
+{
+    card.setFrameShape(QFrame::StyledPanel);
+    card.setStyleSheet(theme::sheet(R"(
+        QFrame { background-color: $BLOCK; border: 1px solid $CARD; border-radius: %1px; padding: %2px; }
+        QFrame:hover { border: 1px solid $ACCENT; }
+    )")
+                           .arg(shape.radius)
+                           .arg(shape.padding));
+}
+
+QVBoxLayout* card_column(std::initializer_list<LayoutItem> items)
+{
+    return column(items, {.margins = Margins(20, 18, 20, 18), .spacing = 15});
+}
+
+RichLabel* status_line(const QString& object_name, const RichText& text)
+{
+    auto* line = new RichLabel(text, theme::text({.color = theme::FOREGROUND, .size = 13}) + "padding: 5px 0;");
+    line->setObjectName(object_name);
+    line->setWordWrap(true);
+    return line;
+}
+
+QPushButton* delete_button(const Translator& translator, const char* padding, int radius, int font_size)
+{
+    return push_button("delete_btn", {translator, "delete", "🗑️ "},
+                       theme::button({.background = theme::FAILURE,
+                                      .hover = theme::FAILURE_HOVER,
+                                      .color = theme::FOREGROUND,
+                                      .padding = padding,
+                                      .radius = radius,
+                                      .font_size = font_size}));
+}
+
+QColor network_status_color(const QString& network_status)
+{
+    return parse_network_status(network_status).value_or(false) ? theme::SUCCESS : theme::FAILURE;
+}
+
+ColoredText format_url_status_rich(const QString& url_status, const Translator& translator)
+{
+    const UrlStatus status = parse_url_status(url_status);
+    const QString text = url_status_text(status, translator);
+    return {status.certificate ? with_detail(text, certificate_text(*status.certificate, translator)) : text,
+            color_of(status)};
+}
+
+} // namespace vantrel
