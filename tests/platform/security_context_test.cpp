@@ -1,5 +1,4 @@
 #include "platform/security_context.h"
-
 #include "platform/security_peer.h"
 #include "support/sandbox.h"
 

@@ -142,7 +142,10 @@ std::string SecurityContext::step(std::string_view peer_token)
     _handles->has_context = started || status == SEC_E_OK || status == SEC_I_CONTINUE_NEEDED;
     if (status != SEC_I_CONTINUE_NEEDED) {
         check(status);
-        demand_encryption((granted & ISC_RET_CONFIDENTIALITY) != 0);
+        // Wine reports what was agreed only when it is asked.
+        SecPkgContext_Flags agreed{};
+        QueryContextAttributesW(&_handles->context, SECPKG_ATTR_FLAGS, &agreed);
+        demand_encryption(((granted | agreed.Flags) & ISC_RET_CONFIDENTIALITY) != 0);
         _established = true;
     }
     return bytes_of(output.front());

@@ -64,8 +64,8 @@ void tcp_attempt::wait(std::vector<TcpConnection*>& pending, std::chrono::millis
     }
     fd_set failed = connected;
 
-    const timeval time{.tv_sec = static_cast<long>(limit.count() / 1000),
-                       .tv_usec = static_cast<long>(limit.count() % 1000 * 1000)};
+    timeval time{.tv_sec = static_cast<long>(limit.count() / 1000),
+                 .tv_usec = static_cast<long>(limit.count() % 1000 * 1000)};
     if (select(0, nullptr, &connected, &failed, &time) <= 0) {
         return;
     }
