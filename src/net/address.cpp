@@ -21,12 +21,6 @@ struct Lookup {
     std::optional<Ipv4Address> address;
 };
 
-std::string ascii_name(const QString& host)
-{
-    const bool is_ascii = std::ranges::all_of(host, [](QChar unit) { return unit.unicode() < 0x80; });
-    return (is_ascii ? host.toLatin1() : QUrl::toAce(host)).toStdString();
-}
-
 } // namespace
 
 std::optional<Ipv4Address> parse_ipv4(QStringView text)
@@ -63,14 +57,23 @@ QString with_decimal_host(const QString& url)
     return QString(url).replace(match.capturedStart(1), match.capturedLength(1), decimal_host(match.captured(1)));
 }
 
+std::string ascii_host(const QString& host)
+{
+    if (host.contains(QChar::Null)) {
+        return {};
+    }
+    const bool is_ascii = std::ranges::all_of(host, [](QChar unit) { return unit.unicode() < 0x80; });
+    return (is_ascii ? host.toLatin1() : QUrl::toAce(host)).toStdString();
+}
+
 std::optional<Ipv4Address> resolve_ipv4(const QString& host, const std::stop_token& stop)
 {
     if (const std::optional<Ipv4Address> written = parse_ipv4(host)) {
         return written;
     }
-    const std::string name = ascii_name(host);
+    const std::string name = ascii_host(host);
     // Windows answers an empty name with the machine's own address.
-    if (name.empty() || name.find('\0') != std::string::npos || stop.stop_requested()) {
+    if (name.empty() || stop.stop_requested()) {
         return std::nullopt;
     }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <stop_token>
+#include <string>
 
 namespace vantrel {
 
@@ -19,6 +20,9 @@ std::optional<Ipv4Address> parse_ipv4(QStringView text);
 QString decimal_host(const QString& host);
 /// The same for the host inside a URL.
 QString with_decimal_host(const QString& url);
+
+/// A host name as it goes on the wire: an international one in its "xn--" form. Empty when it has none.
+std::string ascii_host(const QString& host);
 
 /// The address of a host name, or of a written address. No value when there is none, or after a stop request.
 ///

@@ -90,13 +90,15 @@ void CurlHandle::set(CURLoption option, const QString& text)
 
 void CurlHandle::set_url(const QString& url, const char* protocols)
 {
-    const qsizetype scheme_end = url.indexOf("://");
-    if (scheme_end < 0 || !QString(protocols).split(u',').contains(url.first(scheme_end), Qt::CaseInsensitive)) {
+    // libcurl refuses a blank, which people do leave in a path or a query.
+    const QString address = url.trimmed().replace(u' ', "%20");
+    const qsizetype scheme_end = address.indexOf("://");
+    if (scheme_end < 0 || !QString(protocols).split(u',').contains(address.first(scheme_end), Qt::CaseInsensitive)) {
         throw NetError(NetFailure::other,
                        "The URL must begin with " + QString(protocols).replace(u',', ":// or ") + "://");
     }
     set(CURLOPT_PROTOCOLS_STR, protocols);
-    set(CURLOPT_URL, with_decimal_host(url));
+    set(CURLOPT_URL, with_decimal_host(address));
 }
 
 CURLcode CurlHandle::perform(std::chrono::milliseconds timeout, const std::stop_token& stop)

@@ -173,8 +173,7 @@ HttpResponse HttpClient::_exchange(const HttpRequest& request, const std::stop_t
 {
     const CurlList headers = header_lines(request.headers);
     Receiver receiver{request};
-    // libcurl refuses a blank, which people do leave in a path or a query.
-    _curl->set_url(request.url.trimmed().replace(u' ', "%20"), "http,https");
+    _curl->set_url(request.url, "http,https");
     set_method(*_curl, request);
     _curl->set(CURLOPT_HTTPHEADER, headers.get());
     _curl->set(CURLOPT_HEADERDATA, &receiver);

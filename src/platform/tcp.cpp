@@ -5,13 +5,37 @@
 #include <algorithm>
 
 namespace vantrel::platform {
+namespace {
 
 using namespace std::chrono_literals;
+
+// The attempts that end within the limit get their error, if any, and are taken off the list.
+void collect_ended(std::vector<TcpConnection*>& pending, std::chrono::milliseconds limit)
+{
+    std::vector<SocketWait> waits;
+    waits.reserve(pending.size());
+    for (const TcpConnection* connection : pending) {
+        waits.push_back({.socket = connection->socket.native(), .wants_write = true});
+    }
+    wait_for_sockets(waits, limit);
+
+    for (std::size_t index = 0; index < waits.size(); ++index) {
+        if (waits[index].writable || waits[index].failed) {
+            TcpConnection& connection = *std::exchange(pending[index], nullptr);
+            connection.error = tcp_attempt::error_of(connection.socket);
+            if (waits[index].failed && !connection.error) {
+                connection.error = make_error_code(std::errc::connection_aborted);
+            }
+        }
+    }
+    std::erase(pending, nullptr);
+}
+
+} // namespace
 
 std::vector<TcpConnection> connect_tcp(Ipv4Address address, std::span<const std::uint16_t> ports,
                                        std::chrono::milliseconds timeout, const std::stop_token& stop)
 {
-    constexpr auto stop_latency = 25ms;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
 
     std::vector<TcpConnection> connections(ports.size());
@@ -27,15 +51,14 @@ std::vector<TcpConnection> connect_tcp(Ipv4Address address, std::span<const std:
 
     while (!pending.empty() && !stop.stop_requested()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        tcp_attempt::wait(pending, std::clamp(left, 0ms, stop_latency));
+        collect_ended(pending, std::clamp(left, 0ms, STOP_LATENCY));
         if (left <= 0ms) {
             break;
         }
     }
 
     for (TcpConnection* connection : pending) {
-        connection->error =
-            make_error_code(stop.stop_requested() ? std::errc::operation_canceled : std::errc::timed_out);
+        connection->error = make_error_code(stop.stop_requested() ? std::errc::operation_canceled : std::errc::timed_out);
     }
     for (TcpConnection& connection : connections) {
         if (connection.error) {

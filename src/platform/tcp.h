@@ -1,43 +1,19 @@
 #pragma once
 
+#include "platform/socket.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <span>
 #include <stop_token>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 namespace vantrel::platform {
 
 /// The four numbers, in the order in which they are written.
 using Ipv4Address = std::array<std::uint8_t, 4>;
-
-/// Owns a non-blocking socket.
-class Socket {
-public:
-    /// A file descriptor, or a SOCKET on Windows.
-    using Native = std::intptr_t;
-    static constexpr Native NONE = -1;
-
-    Socket() = default;
-    explicit Socket(Native native) : _native(native) {}
-    Socket(Socket&& other) noexcept : _native(other.release()) {}
-    Socket& operator=(Socket other) noexcept
-    {
-        std::swap(_native, other._native);
-        return *this;
-    }
-    ~Socket();
-
-    Native native() const { return _native; }
-    /// The caller closes it from now on.
-    Native release() { return std::exchange(_native, NONE); }
-
-private:
-    Native _native = NONE;
-};
 
 /// A connected socket, or the reason why there is none.
 struct TcpConnection {

@@ -1,3 +1,5 @@
+#include "platform/socket.h"
+
 #include "platform/tcp_attempt.h"
 
 #include <netinet/in.h>
@@ -14,16 +16,6 @@ namespace {
 std::error_code last_error()
 {
     return {errno, std::system_category()};
-}
-
-std::error_code outcome_of(int descriptor)
-{
-    int error = 0;
-    socklen_t size = sizeof error;
-    if (getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size) != 0) {
-        return last_error();
-    }
-    return {error, std::system_category()};
 }
 
 } // namespace
@@ -51,22 +43,32 @@ TcpConnection tcp_attempt::start(Ipv4Address address, std::uint16_t port)
     return connection;
 }
 
-void tcp_attempt::wait(std::vector<TcpConnection*>& pending, std::chrono::milliseconds limit)
+std::error_code tcp_attempt::error_of(const Socket& socket)
 {
-    std::vector<pollfd> waits;
-    waits.reserve(pending.size());
-    for (const TcpConnection* connection : pending) {
-        waits.push_back({.fd = static_cast<int>(connection->socket.native()), .events = POLLOUT});
+    int error = 0;
+    socklen_t size = sizeof error;
+    if (getsockopt(static_cast<int>(socket.native()), SOL_SOCKET, SO_ERROR, &error, &size) != 0) {
+        return last_error();
     }
-    if (poll(waits.data(), waits.size(), static_cast<int>(limit.count())) <= 0) {
+    return {error, std::system_category()};
+}
+
+void wait_for_sockets(std::span<SocketWait> waits, std::chrono::milliseconds limit)
+{
+    std::vector<pollfd> polls;
+    polls.reserve(waits.size());
+    for (const SocketWait& wait : waits) {
+        const int events = (wait.wants_read ? POLLIN : 0) | (wait.wants_write ? POLLOUT : 0);
+        polls.push_back({.fd = static_cast<int>(wait.socket), .events = static_cast<short>(events)});
+    }
+    if (poll(polls.data(), polls.size(), static_cast<int>(limit.count())) <= 0) {
         return;
     }
     for (std::size_t index = 0; index < waits.size(); ++index) {
-        if (waits[index].revents != 0) {
-            std::exchange(pending[index], nullptr)->error = outcome_of(waits[index].fd);
-        }
+        waits[index].readable = (polls[index].revents & POLLIN) != 0;
+        waits[index].writable = (polls[index].revents & POLLOUT) != 0;
+        waits[index].failed = (polls[index].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0;
     }
-    std::erase(pending, nullptr);
 }
 
 } // namespace vantrel::platform
