@@ -26,7 +26,8 @@ QString issuer_organisation(const X509* certificate)
     const auto* issuer = X509_get_issuer_name(certificate);
     const int index = X509_NAME_get_index_by_NID(issuer, NID_organizationName, -1);
     unsigned char* utf8 = nullptr;
-    const int size = index < 0 ? -1 : ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(issuer, index)));
+    const int size =
+        index < 0 ? -1 : ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(issuer, index)));
     if (size < 0) {
         return "未知";
     }
@@ -45,7 +46,8 @@ std::optional<CertificateNote> describe(const X509* certificate, WallTime now)
     }
     const QDate date(end.tm_year + 1900, end.tm_mon + 1, end.tm_mday);
     // In milliseconds, because the year 9999 does not fit the wall clock's own unit.
-    const milliseconds end_time(QDateTime(date, QTime(end.tm_hour, end.tm_min, end.tm_sec), Qt::UTC).toMSecsSinceEpoch());
+    const milliseconds end_time(
+        QDateTime(date, QTime(end.tm_hour, end.tm_min, end.tm_sec), Qt::UTC).toMSecsSinceEpoch());
     const qint64 days_left = floor<days>(end_time - floor<milliseconds>(now.time_since_epoch())).count();
     return CertificateNote{days_left < 0, days_left, date.toString(Qt::ISODate), issuer_organisation(certificate)};
 }

@@ -3,7 +3,6 @@
 #include "check/dns_reader.h"
 #include "core/error.h"
 
-
 #include <ares.h>
 
 #include <algorithm>
@@ -131,7 +130,8 @@ RecordType find_type(const QString& record_type)
 {
     const QString wanted = record_type.toUpper();
     const quint32 code = wanted.startsWith("TYPE") ? wanted.sliced(4).toUShort() : 0;
-    const auto known = std::ranges::find_if(record_types(), [&](const RecordType& type) { return type.name == wanted || type.code == code; });
+    const auto known = std::ranges::find_if(
+        record_types(), [&](const RecordType& type) { return type.name == wanted || type.code == code; });
     if (known == record_types().end()) {
         return code != 0 ? RecordType{wanted, code} : throw Error("Unknown record type: " + record_type);
     }

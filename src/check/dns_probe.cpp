@@ -63,7 +63,8 @@ Channel open_channel(const DnsCheck& check)
         .lookups = lookups.data(),
     };
     // With nothing left for it to look up, c-ares does not read the system's configuration, which is slow.
-    int given = ARES_OPT_TIMEOUTMS | ARES_OPT_TRIES | ARES_OPT_NDOTS | ARES_OPT_LOOKUPS | ARES_OPT_DOMAINS | ARES_OPT_SORTLIST;
+    int given =
+        ARES_OPT_TIMEOUTMS | ARES_OPT_TRIES | ARES_OPT_NDOTS | ARES_OPT_LOOKUPS | ARES_OPT_DOMAINS | ARES_OPT_SORTLIST;
     if (!check.nameserver.isEmpty()) {
         given |= ARES_OPT_SERVERS;
     }
@@ -95,7 +96,8 @@ void serve_sockets(ares_channel channel, std::chrono::milliseconds limit)
     platform::wait_for_sockets(waits, limit);
     for (const platform::SocketWait& wait : waits) {
         const auto socket = static_cast<ares_socket_t>(wait.socket);
-        ares_process_fd(channel, wait.readable || wait.failed ? socket : ARES_SOCKET_BAD, wait.writable ? socket : ARES_SOCKET_BAD);
+        ares_process_fd(channel, wait.readable || wait.failed ? socket : ARES_SOCKET_BAD,
+                        wait.writable ? socket : ARES_SOCKET_BAD);
     }
 }
 
@@ -135,20 +137,15 @@ Reply query(const DnsCheck& check, const std::stop_token& stop)
 QString failure_reason(int status)
 {
     switch (status) {
-    case ARES_ETIMEOUT:
-        return "DNS查询超时";
-    case ARES_ENOTFOUND:
-        return "域名不存在";
+    case ARES_ETIMEOUT: return "DNS查询超时";
+    case ARES_ENOTFOUND: return "域名不存在";
     case ARES_ECONNREFUSED:
     case ARES_ESERVFAIL:
     case ARES_EREFUSED:
     case ARES_ENOTIMP:
-    case ARES_EFORMERR:
-        return "无法连接到DNS服务器";
-    case ARES_ENODATA:
-        return "该记录类型无答案";
-    default:
-        throw Error(ares_strerror(status));
+    case ARES_EFORMERR: return "无法连接到DNS服务器";
+    case ARES_ENODATA: return "该记录类型无答案";
+    default: throw Error(ares_strerror(status));
     }
 }
 
@@ -163,7 +160,8 @@ QString judge(const Reply& reply, const DnsCheck& check)
     }
     const QString answers = records.join(", ");
     if (!answers.contains(check.expected_value)) {
-        return with_detail(STATUS_INACCESSIBLE, "DNS解析结果不匹配: 期望=" + check.expected_value + ", 实际=" + answers);
+        return with_detail(STATUS_INACCESSIBLE,
+                           "DNS解析结果不匹配: 期望=" + check.expected_value + ", 实际=" + answers);
     }
     return with_detail(STATUS_ACCESSIBLE, answers);
 }

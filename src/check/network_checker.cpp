@@ -51,12 +51,14 @@ private:
 
 CheckResult failure_record(const QString& ip, const QString& error, const TranslateKey& tr_func)
 {
-    return translate_result({ip, STATUS_DOWN, NOT_PROBED, with_detail(STATUS_INACCESSIBLE, "error: " + error)}, tr_func);
+    return translate_result({ip, STATUS_DOWN, NOT_PROBED, with_detail(STATUS_INACCESSIBLE, "error: " + error)},
+                            tr_func);
 }
 
 } // namespace
 
-CheckResult DozevudAdavaru::check_single(const CheckTarget& target, const TranslateKey& tr_func, const std::stop_token& stop) const
+CheckResult DozevudAdavaru::check_single(const CheckTarget& target, const TranslateKey& tr_func,
+                                         const std::stop_token& stop) const
 {
     CheckResult result{target.ip, check_network(target.ip, TCP_TIMEOUT, stop), NOT_PROBED, NOT_PROBED};
     if (result.network_status == STATUS_UP) {
@@ -68,8 +70,10 @@ CheckResult DozevudAdavaru::check_single(const CheckTarget& target, const Transl
     return translate_result(std::move(result), tr_func);
 }
 
-std::vector<CheckResult> DozevudAdavaru::check_batch_parallel(const std::vector<CheckTarget>& ips_with_ports, const TranslateKey& tr_func,
-                                                              const Progress& progress_callback, const std::stop_token& stop) const
+std::vector<CheckResult> DozevudAdavaru::check_batch_parallel(const std::vector<CheckTarget>& ips_with_ports,
+                                                              const TranslateKey& tr_func,
+                                                              const Progress& progress_callback,
+                                                              const std::stop_token& stop) const
 {
     OutcomeQueue outcomes;
     WorkerPool pool(_max_workers);
@@ -95,7 +99,8 @@ std::vector<CheckResult> DozevudAdavaru::check_batch_parallel(const std::vector<
         if (!outcome) {
             break;
         }
-        results.push_back(outcome->error ? failure_record(outcome->result.ip, *outcome->error, tr_func) : outcome->result);
+        results.push_back(outcome->error ? failure_record(outcome->result.ip, *outcome->error, tr_func)
+                                         : outcome->result);
         if (progress_callback) {
             const double share = static_cast<double>(results.size()) / static_cast<double>(ips_with_ports.size());
             progress_callback(static_cast<int>(share * 100.0));

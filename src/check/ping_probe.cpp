@@ -37,8 +37,10 @@ bool wait_for_end(QProcess& process, std::chrono::milliseconds limit, const std:
 
 QString ping_status(int exit_code, const QString& output, const platform::PingCommand& command)
 {
-    static const QRegularExpression echo_time(R"((?:time|时间)[=<](\d+(?:\.\d+)?))", QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression echo_in_any_language(R"(TTL=|[=<]\s*\d+\s*ms)", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression echo_time(R"((?:time|时间)[=<](\d+(?:\.\d+)?))",
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression echo_in_any_language(R"(TTL=|[=<]\s*\d+\s*ms)",
+                                                         QRegularExpression::CaseInsensitiveOption);
 
     if (exit_code != 0) {
         return STATUS_INACCESSIBLE;

@@ -11,12 +11,15 @@ namespace {
 // SSH, HTTP, HTTPS and Remote Desktop.
 constexpr std::array<std::uint16_t, 4> REACHABILITY_PORTS{22, 80, 443, 3389};
 
-bool any_accepts(Ipv4Address address, std::span<const std::uint16_t> ports, std::chrono::milliseconds timeout, const std::stop_token& stop)
+bool any_accepts(Ipv4Address address, std::span<const std::uint16_t> ports, std::chrono::milliseconds timeout,
+                 const std::stop_token& stop)
 {
-    return std::ranges::any_of(platform::connect_tcp(address, ports, timeout, stop), &platform::TcpConnection::connected);
+    return std::ranges::any_of(platform::connect_tcp(address, ports, timeout, stop),
+                               &platform::TcpConnection::connected);
 }
 
-PortItem probe_entry(const QString& host, const QString& entry, std::chrono::milliseconds timeout, const std::stop_token& stop)
+PortItem probe_entry(const QString& host, const QString& entry, std::chrono::milliseconds timeout,
+                     const std::stop_token& stop)
 {
     const std::optional<qint64> number = parse_whole_number(entry);
     const bool is_port = number && std::in_range<std::uint16_t>(*number);
@@ -36,7 +39,8 @@ QString check_network(const QString& ip, std::chrono::milliseconds timeout, cons
     return address && any_accepts(*address, REACHABILITY_PORTS, timeout, stop) ? STATUS_UP : STATUS_DOWN;
 }
 
-QString check_port(const QString& ip, const QString& port, std::chrono::milliseconds timeout, const std::stop_token& stop)
+QString check_port(const QString& ip, const QString& port, std::chrono::milliseconds timeout,
+                   const std::stop_token& stop)
 {
     QList<PortItem> items;
     for (const QString& entry : split_trimmed(port, u',')) {

@@ -17,37 +17,25 @@ QString status_detail(int status)
     case 301:
     case 302:
     case 307:
-    case 308:
-        return "redirect: " + QString::number(status);
-    case 444:
-        return url_failure::BLOCKED_BY_ANTI_BOT;
-    default:
-        return "status_code: " + QString::number(status);
+    case 308: return "redirect: " + QString::number(status);
+    case 444: return url_failure::BLOCKED_BY_ANTI_BOT;
+    default: return "status_code: " + QString::number(status);
     }
 }
 
 QString failure_detail(const NetError& error)
 {
     switch (error.failure()) {
-    case NetFailure::self_signed_certificate:
-        return url_failure::SSL_SELF_SIGNED_CERT;
-    case NetFailure::wrong_host_certificate:
-        return url_failure::SSL_HOSTNAME_MISMATCH;
-    case NetFailure::bad_certificate:
-        return url_failure::SSL_CERT_ERROR;
-    case NetFailure::tls:
-        return "ssl_error: " + error_text(error);
-    case NetFailure::connect_timeout:
-        return url_failure::CONNECTION_TIMEOUT;
-    case NetFailure::name_not_resolved:
-        return url_failure::DNS_RESOLUTION_FAILED;
-    case NetFailure::connection:
-        return "connection_error: " + error_text(error);
-    case NetFailure::read_timeout:
-        return url_failure::REQUEST_TIMEOUT;
+    case NetFailure::self_signed_certificate: return url_failure::SSL_SELF_SIGNED_CERT;
+    case NetFailure::wrong_host_certificate: return url_failure::SSL_HOSTNAME_MISMATCH;
+    case NetFailure::bad_certificate: return url_failure::SSL_CERT_ERROR;
+    case NetFailure::tls: return "ssl_error: " + error_text(error);
+    case NetFailure::connect_timeout: return url_failure::CONNECTION_TIMEOUT;
+    case NetFailure::name_not_resolved: return url_failure::DNS_RESOLUTION_FAILED;
+    case NetFailure::connection: return "connection_error: " + error_text(error);
+    case NetFailure::read_timeout: return url_failure::REQUEST_TIMEOUT;
     case NetFailure::stopped:
-    case NetFailure::other:
-        break;
+    case NetFailure::other: break;
     }
     return "error: " + error_text(error);
 }
@@ -61,7 +49,8 @@ QString check_url(const UrlCheck& check, const std::stop_token& stop)
         if (!is_accessible(status)) {
             return with_detail(STATUS_INACCESSIBLE, status_detail(status));
         }
-        const std::optional<QString> note = check.url.startsWith("https://") ? check_https_cert(check.url, stop) : std::nullopt;
+        const std::optional<QString> note =
+            check.url.startsWith("https://") ? check_https_cert(check.url, stop) : std::nullopt;
         return note ? with_detail(STATUS_ACCESSIBLE, *note) : STATUS_ACCESSIBLE;
     } catch (const NetError& error) {
         return with_detail(STATUS_INACCESSIBLE, failure_detail(error));

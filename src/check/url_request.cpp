@@ -27,7 +27,8 @@ QList<Field> split_fields(const QString& text, QChar separator, QChar mark, Qt::
             continue;
         }
         const Field field{piece.first(position).trimmed(), piece.sliced(position + 1).trimmed()};
-        const auto earlier = std::ranges::find_if(fields, [&](const Field& other) { return other.name.compare(field.name, names) == 0; });
+        const auto earlier = std::ranges::find_if(
+            fields, [&](const Field& other) { return other.name.compare(field.name, names) == 0; });
         if (earlier != fields.end()) {
             *earlier = field;
         } else {

@@ -58,7 +58,8 @@ std::vector<TcpConnection> connect_tcp(Ipv4Address address, std::span<const std:
     }
 
     for (TcpConnection* connection : pending) {
-        connection->error = make_error_code(stop.stop_requested() ? std::errc::operation_canceled : std::errc::timed_out);
+        connection->error =
+            make_error_code(stop.stop_requested() ? std::errc::operation_canceled : std::errc::timed_out);
     }
     for (TcpConnection& connection : connections) {
         if (connection.error) {

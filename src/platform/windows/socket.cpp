@@ -47,7 +47,8 @@ std::error_code tcp_attempt::error_of(const Socket& socket)
 {
     int error = 0;
     int size = sizeof error;
-    if (getsockopt(static_cast<SOCKET>(socket.native()), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) != 0) {
+    if (getsockopt(static_cast<SOCKET>(socket.native()), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error),
+                   &size) != 0) {
         return last_error();
     }
     return {error, std::system_category()};
@@ -70,7 +71,8 @@ void wait_for_sockets(std::span<SocketWait> waits, std::chrono::milliseconds lim
         FD_SET(handle, &failed);
     }
 
-    timeval time{.tv_sec = static_cast<long>(limit.count() / 1000), .tv_usec = static_cast<long>(limit.count() % 1000 * 1000)};
+    timeval time{.tv_sec = static_cast<long>(limit.count() / 1000),
+                 .tv_usec = static_cast<long>(limit.count() % 1000 * 1000)};
     if (select(0, &readable, &writable, &failed, &time) == SOCKET_ERROR) {
         // It refuses to wait on no socket at all.
         Sleep(static_cast<DWORD>(limit.count()));
