@@ -14,6 +14,12 @@ void line(const QString& tag, const QString& text);
 /// A line on standard error, for what stops start-up.
 void error_line(const QString& text);
 
+/// How a line shows a switch.
+inline QString flag(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
 using Sink = std::function<void(const QString&)>;
 /// Sends the lines of `line` to the sink instead; an empty one restores standard output. Returns the previous sink.
 Sink redirect(Sink sink);

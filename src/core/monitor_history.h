@@ -9,18 +9,6 @@
 
 namespace vantrel {
 
-/// The kinds of event that this program writes. A stored event may hold any other text.
-namespace event_type {
-
-inline constexpr char STATUS_INITIAL[] = "status_initial";
-inline constexpr char STATUS_CHANGE[] = "status_change";
-inline constexpr char PAUSE[] = "pause";
-inline constexpr char RESUME[] = "resume";
-inline constexpr char NOTIFICATION_SUCCESS[] = "notification_success";
-inline constexpr char NOTIFICATION_ERROR[] = "notification_error";
-
-} // namespace event_type
-
 /// One check of a monitor.
 struct MonitorHistoryRecord {
     qint64 id = 0;
@@ -45,6 +33,7 @@ struct RecentMonitorHistoryRecord : MonitorHistoryRecord {
 struct MonitorEventRecord {
     qint64 id = 0;
     MonitorId monitor_id = 0;
+    /// As stored; `parse_event_type` reads it.
     QString event_type;
     std::optional<QString> message;
     /// As stored; `parse_stored_timestamp` reads it.

@@ -66,6 +66,12 @@ std::string ascii_host(const QString& host)
     return (is_ascii ? host.toLatin1() : QUrl::toAce(host)).toStdString();
 }
 
+QString with_scheme(const QString& url)
+{
+    static const QRegularExpression scheme("^[A-Za-z][A-Za-z0-9+.-]*://");
+    return url.contains(scheme) ? url : "http://" + url;
+}
+
 std::optional<Ipv4Address> resolve_ipv4(const QString& host, const std::stop_token& stop)
 {
     if (const std::optional<Ipv4Address> written = parse_ipv4(host)) {

@@ -24,6 +24,9 @@ QString with_decimal_host(const QString& url);
 /// A host name as it goes on the wire: an international one in its "xn--" form. Empty when it has none.
 std::string ascii_host(const QString& host);
 
+/// "http://" in front of a URL that names no scheme.
+QString with_scheme(const QString& url);
+
 /// The address of a host name, or of a written address. No value when there is none, or after a stop request.
 ///
 /// The system's resolver can't be interrupted, so it runs on a detached thread that shares nothing with the program.

@@ -106,7 +106,7 @@ CURLcode CurlHandle::perform(std::chrono::milliseconds timeout, const std::stop_
     _message.front() = '\0';
     _connected = false;
     // To libcurl, zero means no limit.
-    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(timeout, 1ms).count()));
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max({timeout, _setup_limit, 1ms}).count()));
 
     if (curl_multi_add_handle(_multi.get(), get()) != CURLM_OK) {
         return CURLE_FAILED_INIT;

@@ -53,6 +53,10 @@ public:
     /// Is called when the connection stands, before the request is sent. Returning false ends the transfer.
     void on_connected(std::function<bool()> callback) { _on_connected = std::move(callback); }
 
+    /// For a protocol whose greeting and login count as connecting: together they may then take this long, while the
+    /// time-out of `perform` still bounds each wait.
+    void allow_slow_setup(std::chrono::milliseconds limit) { _setup_limit = limit; }
+
     /// Runs one transfer. The time-out bounds the connection, and each wait for data. A stop request gives
     /// CURLE_ABORTED_BY_CALLBACK.
     CURLcode perform(std::chrono::milliseconds timeout, const std::stop_token& stop);
@@ -70,6 +74,7 @@ private:
 
     std::array<char, CURL_ERROR_SIZE> _message{};
     std::function<bool()> _on_connected;
+    std::chrono::milliseconds _setup_limit{0};
     bool _connected = false;
     bool _stopped = false;
     Owned<CURLM, curl_multi_cleanup> _multi;

@@ -48,4 +48,7 @@ struct SocketWait {
 /// Waits until one of the sockets is ready or has failed, at most for `limit`, and marks those that are.
 void wait_for_sockets(std::span<SocketWait> waits, std::chrono::milliseconds limit);
 
+/// Breaks off the connection without closing the socket, which wakes a thread that waits on it.
+void shut_down(Socket::Native socket);
+
 } // namespace vantrel::platform

@@ -144,7 +144,7 @@ TEST_F(Monitors, AreDeletedWithTheirHistoryWhollyOrNotAtAll)
     for (int count = 0; count < 2; ++count) {
         const MonitorId id = monitors.add_monitor_item({});
         stores.monitor_history.add_monitor_history_record(id, "status_normal");
-        stores.monitor_history.add_monitor_event_record(id, event_type::PAUSE);
+        stores.monitor_history.add_monitor_event_record(id, "pause");
     }
     const QString owners = "SELECT id FROM monitors UNION ALL SELECT monitor_id FROM monitor_history "
                            "UNION ALL SELECT monitor_id FROM monitor_events";

@@ -27,6 +27,11 @@ Socket::~Socket()
     }
 }
 
+void shut_down(Socket::Native socket)
+{
+    shutdown(static_cast<int>(socket), SHUT_RDWR);
+}
+
 TcpConnection tcp_attempt::start(Ipv4Address address, std::uint16_t port)
 {
     const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);

@@ -23,6 +23,11 @@ Socket::~Socket()
     }
 }
 
+void shut_down(Socket::Native socket)
+{
+    shutdown(static_cast<SOCKET>(socket), SD_BOTH);
+}
+
 TcpConnection tcp_attempt::start(Ipv4Address address, std::uint16_t port)
 {
     const SOCKET handle =
