@@ -9,9 +9,8 @@ Translator::Translator(Translations translations, Language language, QObject* pa
 
 void Translator::set_language(Language language)
 {
-    if (_language.exchange(language) != language) {
-        emit language_changed();
-    }
+    _language = language;
+    emit language_changed();
 }
 
 QString Translator::text(const QString& key) const

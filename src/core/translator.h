@@ -19,6 +19,7 @@ public:
     Translator(Translations translations, Language language, QObject* parent = nullptr);
 
     Language current_language() const { return _language; }
+    /// Announces even the language that is active already, which refreshes every screen.
     void set_language(Language language);
 
     /// The text of a key that the files must hold. Without it, the key itself; never the other language's text.

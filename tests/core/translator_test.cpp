@@ -24,7 +24,7 @@ TEST(Translator, FallsBackToTheKeyAndNeverToTheOtherLanguage)
     translator.set_language(Language::english);
     EXPECT_EQ(translator.text("hello", {{"name", "Ada"}}), "Hello Ada");
     EXPECT_EQ(translator.find("Hello"), std::nullopt);
-    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.count(), 2);
 }
 
 TEST(Placeholders, AreFilledInOnePassOrNotAtAll)

@@ -1,0 +1,56 @@
+#include "ui/quick_check/status_format.h"
+
+#include "core/status_text.h"
+
+namespace vantrel {
+namespace {
+
+QColor color_of(UrlOutcome outcome)
+{
+    if (outcome == UrlOutcome::accessible) {
+        return theme::SUCCESS;
+    }
+    return outcome == UrlOutcome::inaccessible ? theme::FAILURE : theme::NOT_CHECKED;
+}
+
+QColor color_of(CertificateLevel level)
+{
+    if (level == CertificateLevel::valid) {
+        return theme::SUCCESS;
+    }
+    return level == CertificateLevel::expiring ? theme::WARNING : theme::FAILURE;
+}
+
+} // namespace
+
+RichText format_port_status_rich(const QString& port_status, const Translator& translator)
+{
+    QList<RichText> groups;
+    const auto add_group = [&](const QString& heading, const QColor& color, const QStringList& ports) {
+        if (!ports.isEmpty()) {
+            groups << RichText(heading, {.color = color, .bold = true}) + RichText(": " + ports.join(", "));
+        }
+    };
+    const PortGroups ports = parse_port_status(port_status);
+    add_group(translator.text("open_ports"), theme::SUCCESS, ports.open_ports);
+    add_group(translator.text("closed_ports"), theme::FAILURE, ports.closed_ports);
+
+    if (groups.isEmpty()) {
+        return RichText(port_status.isEmpty() ? NOT_PROBED : port_status);
+    }
+    return RichText::join(groups, "; ");
+}
+
+UrlStatusDisplay format_url_status_rich(const QString& url_status, const QString& url, const Translator& translator)
+{
+    const UrlStatus status = parse_url_status(url_status);
+    RichText text(status.outcome == UrlOutcome::not_probed ? NOT_PROBED : url_status_text(status, translator));
+    if (status.certificate && url.startsWith("https://")) {
+        const RichText note(certificate_text(*status.certificate, translator),
+                            {.color = color_of(status.certificate->level()), .bold = true});
+        text += RichText("（") + note + RichText("）");
+    }
+    return {.text = text, .color = color_of(status.outcome)};
+}
+
+} // namespace vantrel
