@@ -65,7 +65,8 @@ void QuickResultView::show_result(const CheckTarget& target, const CheckResult& 
     _reset(_translator.text("status_completed"));
 
     _network_status_label->setText(result.network_status);
-    _network_status_label->setStyleSheet(theme::text({.color = network_status_color(result.network_status), .bold = true}));
+    _network_status_label->setStyleSheet(
+        theme::text({.color = network_status_color(result.network_status), .bold = true}));
 
     const RichText ports = format_port_status_rich(result.port_status, _translator);
     _port_status_label->set_text(ports);

@@ -55,8 +55,8 @@ TEST_F(QuickCheck, ShowsARealServersPortsAndCertificateAndRemembersTheInputs)
 
     EXPECT_EQ(label("result_title_label"), "Result（completed）");
     EXPECT_THAT(visible_texts(*panel),
-                testing::IsSupersetOf<testing::Matcher<QString>>(
-                    {QString("Up"), QString("Open: 80, 443; Closed: 22"), HasText("Accessible（Certificate valid, 90 days")}));
+                testing::IsSupersetOf<testing::Matcher<QString>>({QString("Up"), QString("Open: 80, 443; Closed: 22"),
+                                                                  HasText("Accessible（Certificate valid, 90 days")}));
     EXPECT_THAT(child(*panel, "network_status_label").styleSheet(), HasText(theme::SUCCESS.name()));
     EXPECT_EQ(results[0].port_status, "22（status_closed），80（status_open），443（status_open）");
     EXPECT_THAT(remembered(field_type::IP), ElementsAre("127.0.0.1"));
