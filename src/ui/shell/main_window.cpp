@@ -1,0 +1,247 @@
+#include "ui/shell/main_window.h"
+
+#include "core/console.h"
+#include "ui/common/layout.h"
+#include "ui/common/resources.h"
+#include "ui/quick_check/quick_check_panel.h"
+#include "ui/shell/bottom_bar.h"
+#include "ui/shell/close_confirm_dialog.h"
+#include "ui/shell/services.h"
+#include "ui/shell/settings_dialog.h"
+#include "ui/shell/tray.h"
+#include "ui/shell/update_check.h"
+#include "ui/shell/website.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace vantrel {
+namespace {
+
+const QString CLEANUP_TAG = QStringLiteral("[清理]");
+
+/// A step that fails does not keep the later ones from running.
+void cleanup_step(const QString& before, const std::function<void()>& step, const QString& after)
+{
+    console::line(CLEANUP_TAG, before);
+    if (guarded(CLEANUP_TAG + " 失败", step)) {
+        console::line(CLEANUP_TAG, after);
+    }
+}
+
+BatchCheckRecord to_record(const CheckResult& result)
+{
+    return {.ip = result.ip,
+            .network_status = result.network_status,
+            .port_status = result.port_status,
+            .url_status = result.url_status};
+}
+
+} // namespace
+
+MainWindow::MainWindow(Services& services, std::function<bool()> has_tray)
+    : _services(services),
+      _translator(services.get_translator()),
+      _has_tray(std::move(has_tray)),
+      _review_manager(_translator, services.get_locations().review_file, services.get_clock()),
+      _start_time(services.get_clock().steady_now()),
+      _tab_widget(new QTabWidget)
+{
+    _review_manager.state().update_launch_state();
+
+    bind_text(this, &QWidget::setWindowTitle, {_translator, "app_title"});
+    if (const QString icon_file = resource_path("static/icon/256x256.ico"); QFileInfo::exists(icon_file)) {
+        setWindowIcon(QIcon(icon_file));
+    }
+    setStyleSheet(theme::window_sheet());
+    _place_on_screen();
+
+    _tab_widget->setObjectName("tab_widget");
+    setCentralWidget(frame(column({{_tab_widget, 1}}, {.margins = 20, .spacing = 15})));
+    _add_tabs();
+    centralWidget()->layout()->addWidget(_make_bottom_bar());
+    _setup_tray();
+    services.get_notification_manager().set_main_window(this);
+}
+
+void MainWindow::show_at_start()
+{
+    if (!_services.get_settings().get(setting::AUTO_HIDE_ON_START) || !_has_tray()) {
+        show();
+    }
+}
+
+void MainWindow::change_language(Language language)
+{
+    _services.get_settings().set(setting::LANGUAGE, language_code(language));
+    _services.get_translator().set_language(language);
+}
+
+void MainWindow::show_settings()
+{
+    // The tray can ask again, and two dialogs would undo each other's changes.
+    if (_open_settings) {
+        _open_settings->raise();
+        _open_settings->activateWindow();
+        return;
+    }
+    SettingsDialog dialog(_translator, _services.get_settings(), _services.get_alert_rate_limiter(), this);
+    _open_settings = &dialog;
+    dialog.exec();
+}
+
+void MainWindow::toggle_window()
+{
+    if (isVisible()) {
+        hide();
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    activateWindow();
+}
+
+void MainWindow::hide_to_tray()
+{
+    if (_has_tray()) {
+        hide();
+        _tray->show_minimized_tip();
+    } else {
+        showMinimized();
+    }
+}
+
+void MainWindow::toggle_monitor()
+{
+    MonitorScheduler& scheduler = _services.get_monitor_scheduler();
+    if (_tray->is_paused()) {
+        scheduler.resume_all_monitors();
+    } else {
+        scheduler.pause_all_monitors();
+    }
+    _tray->set_paused(!_tray->is_paused());
+}
+
+void MainWindow::run_all_checks()
+{
+    _quick_panel->start_check();
+}
+
+void MainWindow::quit_application()
+{
+    _begin_quitting();
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!_is_quitting) {
+        switch (decide_close_behavior(this, _translator, _services.get_settings())) {
+        case CloseBehavior::ask: break;
+        case CloseBehavior::tray: hide_to_tray(); break;
+        case CloseBehavior::exit: _begin_quitting(); break;
+        }
+    }
+    event->setAccepted(_is_quitting);
+}
+
+void MainWindow::_place_on_screen()
+{
+    const QRect available = screen()->availableGeometry();
+    resize(available.width() * 9 / 10, 800);
+    setMinimumSize(600, 500);
+    QRect place = frameGeometry();
+    place.moveCenter(available.center());
+    move(place.topLeft());
+}
+
+void MainWindow::_add_tabs()
+{
+    Stores& stores = _services.get_stores();
+    const InputMemory memory(stores.input_history, stores.credentials);
+
+    _quick_panel = new QuickCheckPanel(_translator, memory);
+    connect(_quick_panel, &QuickCheckPanel::check_completed, this, &MainWindow::_on_check_completed);
+    _add_tab(_quick_panel, "tab_quick");
+}
+
+void MainWindow::_add_tab(QWidget* panel, const QString& title_key)
+{
+    const int index = _tab_widget->addTab(panel, QString());
+    follow_language(_translator, this, [this, index, title_key] {
+        _tab_widget->setTabText(index, without_mnemonics(_translator.text(title_key)));
+    });
+}
+
+BottomBar* MainWindow::_make_bottom_bar()
+{
+    auto* bar = new BottomBar(_translator);
+    connect(bar, &BottomBar::language_chosen, this, &MainWindow::change_language);
+    connect(bar, &BottomBar::settings_requested, this, &MainWindow::show_settings);
+    connect(bar, &BottomBar::policy_requested, this,
+            [this](Policy policy) { show_policy_dialog(this, _translator, policy); });
+    connect(bar, &BottomBar::update_check_requested, this,
+            [this] { check_for_updates(this, _translator, version_check_url(_translator.current_language())); });
+    return bar;
+}
+
+void MainWindow::_setup_tray()
+{
+    _tray = new Tray(_translator, windowIcon(), this);
+    connect(_tray, &Tray::window_toggled, this, &MainWindow::toggle_window);
+    connect(_tray, &Tray::monitoring_toggled, this, &MainWindow::toggle_monitor);
+    connect(_tray, &Tray::checks_requested, this, &MainWindow::run_all_checks);
+    connect(_tray, &Tray::settings_requested, this, &MainWindow::show_settings);
+    connect(_tray, &Tray::exit_requested, this, &MainWindow::quit_application);
+    _tray->show();
+}
+
+void MainWindow::_on_check_completed(const CheckResult& result)
+{
+    _record_check([&] { _services.get_stores().check_history.add_check_record(to_record(result)); });
+}
+
+void MainWindow::_record_check(const std::function<void()>& store)
+{
+    if (guarded("[检测历史] 保存失败", store)) {
+        _review_manager.show_emotion_dialog(this);
+    }
+}
+
+void MainWindow::_begin_quitting()
+{
+    if (!std::exchange(_is_quitting, true)) {
+        emit quitting();
+        _do_cleanup();
+        emit quit_requested();
+    }
+}
+
+void MainWindow::_do_cleanup()
+{
+    const auto usage = std::chrono::floor<std::chrono::seconds>(_services.get_clock().steady_now() - _start_time);
+    NotificationManager& notifications = _services.get_notification_manager();
+
+    console::line(CLEANUP_TAG, "开始清理...");
+    cleanup_step("停止监控调度器...", [&] { _stop_background_work(); }, "监控调度器已停止");
+    cleanup_step("停止任务栏闪烁...", [&] { notifications.stop_taskbar_flash(); }, "任务栏闪烁已停止");
+    cleanup_step("更新使用时长...", [&] { _review_manager.state().add_usage(usage); }, "使用时长已更新");
+    cleanup_step("清理托盘图标...", [&] { _tray->hide(); }, "托盘图标已清理");
+    // Every timer belongs to a widget, and ends with it.
+    cleanup_step("停止定时器...", [] {}, "定时器已停止");
+    console::line(CLEANUP_TAG, "清理完成");
+    console::line(CLEANUP_TAG, "退出应用程序...");
+}
+
+void MainWindow::_stop_background_work()
+{
+    // All are asked first, so that they wind down side by side.
+    const QList<TabWorker*> workers = findChildren<TabWorker*>();
+    std::ranges::for_each(workers, &TabWorker::cancel);
+    _services.stop_monitor_scheduler();
+    std::ranges::for_each(workers, &TabWorker::stop);
+}
+
+} // namespace vantrel
