@@ -30,6 +30,12 @@ void TurnLock::release(Access access)
     _admit_unless_writing();
 }
 
+std::size_t TurnLock::waiting() const
+{
+    const std::scoped_lock lock(_mutex);
+    return _waiting_readers.size() + _waiting_writers.size();
+}
+
 void TurnLock::_admit_unless_writing()
 {
     if (_writing) {

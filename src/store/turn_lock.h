@@ -24,6 +24,9 @@ public:
     [[nodiscard]] bool acquire(Access access, const WaitLimit& limit);
     void release(Access access);
 
+    /// How many threads are waiting for their turn.
+    std::size_t waiting() const;
+
 private:
     struct Waiter {
         void admit();
@@ -35,7 +38,7 @@ private:
     void _admit_unless_writing();
     void _admit_readers();
 
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::size_t _readers = 0;
     bool _writing = false;
     std::deque<Waiter*> _waiting_readers;

@@ -1,6 +1,4 @@
-#include "support/manual_clock.h"
-#include "support/support.h"
-#include "support/test_stores.h"
+#include "store/store_test.h"
 
 namespace vantrel::test {
 namespace {
@@ -10,13 +8,10 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
 
-class Monitors : public testing::Test {
+class Monitors : public StoreTest {
 protected:
-    QStringList sql(const QString& statement) const { return run_sql(stores.database.path(), statement); }
     MonitorItem stored(MonitorId id) const { return monitors.get_monitor_by_id(id).value(); }
 
-    ManualClock clock;
-    TestStores stores{clock};
     MonitorStore& monitors = stores.monitors;
     GroupManager& groups = stores.groups;
 };

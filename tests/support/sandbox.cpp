@@ -108,4 +108,17 @@ void set_environment(const char* name, const std::string& value)
 #endif
 }
 
+ScopedEnvironment::ScopedEnvironment(const char* name, const std::string& value) : _name(name)
+{
+    if (const char* previous = std::getenv(name)) {
+        _previous = previous;
+    }
+    set_environment(name, value);
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    set_environment(_name, _previous);
+}
+
 } // namespace vantrel::test

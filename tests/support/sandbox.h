@@ -21,6 +21,17 @@ bool in_private_network();
 /// An empty value removes the variable.
 void set_environment(const char* name, const std::string& value);
 
+/// Sets a variable while it lives.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value);
+    ~ScopedEnvironment();
+
+private:
+    const char* _name;
+    std::string _previous;
+};
+
 } // namespace vantrel::test
 
 /// Opens every test, or `SetUp`, that uses the network.
