@@ -25,11 +25,14 @@ void run_bare(const test::TestStores& stores, const QString& sql)
 TEST(StoreSpeed, OneHistoryRow)
 {
     test::TestStores stores;
-    const QString insert = "BEGIN; INSERT INTO monitor_history (monitor_id, status, response_time, check_time, message) "
-                           "VALUES (1, 'status_normal', 12.5, '" +
-                           stores.database.timestamp() + "', 'status_open'); COMMIT";
+    const QString insert =
+        "BEGIN; INSERT INTO monitor_history (monitor_id, status, response_time, check_time, message) "
+        "VALUES (1, 'status_normal', 12.5, '" +
+        stores.database.timestamp() + "', 'status_open'); COMMIT";
 
-    const auto add = [&] { stores.monitor_history.add_monitor_history_record(1, "status_normal", 12.5, "status_open"); };
+    const auto add = [&] {
+        stores.monitor_history.add_monitor_history_record(1, "status_normal", 12.5, "status_open");
+    };
     report_ratio("one history row written", compare(1001, add, [&] { run_bare(stores, insert); }), 1.3);
 }
 
@@ -55,9 +58,10 @@ TEST(StoreSpeed, UptimesOfAllMonitors)
     test::TestStores stores;
     fill_monitors(stores, MONITORS);
     fill_monitor_history(stores, MONITORS, MILLION);
-    const QString grouped = "SELECT monitor_id, SUM(status IN ('status_normal', '正常')), COUNT(*) FROM monitor_history "
-                            "INDEXED BY idx_monitor_history_window WHERE check_time >= '" +
-                            stores.database.timestamp(24h) + "' GROUP BY monitor_id";
+    const QString grouped =
+        "SELECT monitor_id, SUM(status IN ('status_normal', '正常')), COUNT(*) FROM monitor_history "
+        "INDEXED BY idx_monitor_history_window WHERE check_time >= '" +
+        stores.database.timestamp(24h) + "' GROUP BY monitor_id";
 
     const auto read_all = [&] { EXPECT_EQ(stores.monitor_history.get_uptime_rates().size(), MONITORS); };
     report_ratio("24-hour uptimes of 1,000 monitors, a million rows",

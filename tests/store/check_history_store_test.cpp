@@ -28,10 +28,11 @@ TEST_F(CheckHistory, KeepsRecordsAsTheyWereGiven)
     history.add_batch_check_records({{"http://a", "-", "-", "status_accessible", 1.5, "80", "http://b", "linux"}},
                                     check_type::BATCH_URL);
 
-    EXPECT_THAT(history.get_check_history(),
-                ElementsAre(CheckHistoryRecord{2, "http://a", "-", "-", "status_accessible",
-                                               "2025-03-01T12:00:00.000250", 1.5, "80", "http://b", "batch_url", "linux"},
-                            CheckHistoryRecord{1, "127.0.0.1", "通", "80（开放）", "", "2025-03-01T12:00:00"}));
+    EXPECT_THAT(
+        history.get_check_history(),
+        ElementsAre(CheckHistoryRecord{2, "http://a", "-", "-", "status_accessible", "2025-03-01T12:00:00.000250", 1.5,
+                                       "80", "http://b", "batch_url", "linux"},
+                    CheckHistoryRecord{1, "127.0.0.1", "通", "80（开放）", "", "2025-03-01T12:00:00"}));
     EXPECT_THAT(sql("SELECT * FROM check_history WHERE id = 1"),
                 ElementsAre("1|127.0.0.1|通|80（开放）||2025-03-01T12:00:00|NULL|NULL|NULL|quick|unknown"));
 }
@@ -91,7 +92,8 @@ TEST_F(CheckHistory, StatisticsCountTargetsAndFailures)
 {
     EXPECT_EQ(history.get_check_statistics(), CheckStatistics{});
 
-    history.add_batch_check_records({{"a", "status_down"}, {"a", "status_up", "", "Inaccessible (404)"}, {"b", "不通"}});
+    history.add_batch_check_records(
+        {{"a", "status_down"}, {"a", "status_up", "", "Inaccessible (404)"}, {"b", "不通"}});
     EXPECT_EQ(history.get_check_statistics(), (CheckStatistics{3, 2, 2, 33.33}));
 }
 

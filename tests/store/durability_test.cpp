@@ -16,7 +16,8 @@ TEST(Durability, AKilledWriterLosesNoRowThatItHadConfirmed)
 {
     constexpr int KILLS = 25;
     const QString path = make_temporary_folder() + "/killed.db";
-    void* shared = mmap(nullptr, sizeof(std::atomic<qint64>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared =
+        mmap(nullptr, sizeof(std::atomic<qint64>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
     auto& last_confirmed = *new (shared) std::atomic<qint64>(0);
     std::mt19937 random(std::random_device{}());

@@ -58,7 +58,7 @@ TEST_F(MonitorHistory, AWindowHasAStartAndNoEnd)
 TEST_F(MonitorHistory, EventsArePagedAndDeletedApartFromChecks)
 {
     for (const MonitorId id : {1, 1, 2, 1}) {
-        history.add_monitor_event_record(id, event_type::PAUSE, "monitor_paused");
+        history.add_monitor_event_record(id, "pause", "monitor_paused");
     }
     add(1, "status_normal", 2);
 

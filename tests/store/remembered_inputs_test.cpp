@@ -38,8 +38,9 @@ TEST_F(RememberedInputs, APairIsOneUserNameWithOnePassword)
         EXPECT_TRUE(credentials.save_credential_pair(username, password));
     }
 
-    EXPECT_THAT(credentials.get_all_credential_pairs(),
-                ElementsAre(CredentialPair{"root", "one"}, CredentialPair{"Admin", "one"}, CredentialPair{"root", "two"}));
+    EXPECT_THAT(
+        credentials.get_all_credential_pairs(),
+        ElementsAre(CredentialPair{"root", "one"}, CredentialPair{"Admin", "one"}, CredentialPair{"root", "two"}));
     EXPECT_THAT(credentials.get_credential_suggestions("adm"), ElementsAre(CredentialPair{"Admin", "one"}));
     EXPECT_THAT(credentials.get_credential_suggestions("OO", 1), ElementsAre(CredentialPair{"root", "one"}));
     EXPECT_EQ(credentials.clear_credential_pairs(), 3);

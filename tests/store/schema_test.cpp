@@ -54,7 +54,7 @@ TEST_F(Schema, AnOlderFileGainsColumnsAndKeepsItsRows)
     EXPECT_THAT(stores.monitors.get_monitor_items(), ElementsAre(MonitorItem{{.name = "old", .url = "http://a"}, 5}));
 
     stores.monitor_history.add_monitor_history_record(5, "status_failure", 2.5, "down");
-    stores.monitor_history.add_monitor_event_record(5, event_type::PAUSE);
+    stores.monitor_history.add_monitor_event_record(5, "pause");
     const auto checks = stores.monitor_history.get_monitor_history_records(5);
     ASSERT_EQ(checks.size(), 2U);
     EXPECT_EQ(checks[0].response_time, 2.5);
@@ -80,7 +80,7 @@ TEST_F(Schema, AHistoryTableThatCannotBeUpgradedCostsOneLine)
     Stores stores(path, real_clock());
 
     EXPECT_THAT(console.lines(), ElementsAre("初始化 monitor_history 表出错: duplicate column name: status"));
-    EXPECT_EQ(stores.monitor_history.add_monitor_event_record(1, event_type::PAUSE), 1);
+    EXPECT_EQ(stores.monitor_history.add_monitor_event_record(1, "pause"), 1);
 }
 
 TEST_F(Schema, AnUnusableFileIsNamedAndLeftAsItIs)
@@ -97,8 +97,9 @@ TEST_F(Schema, AnUnusableFileIsNamedAndLeftAsItIs)
          {garbage, sound.first(3 * PAGE), QByteArray(sound).replace((monitors_page - 1) * PAGE, PAGE, garbage)}) {
         write_file(path, bytes);
 
-        EXPECT_THAT([&] { start(); }, testing::AllOf(fails_as(StoreError::Kind::damaged),
-                                                     testing::ThrowsMessage<Error>(StartsWith(path.toStdString() + ": "))));
+        EXPECT_THAT([&] { start(); },
+                    testing::AllOf(fails_as(StoreError::Kind::damaged),
+                                   testing::ThrowsMessage<Error>(StartsWith(path.toStdString() + ": "))));
         EXPECT_TRUE(read_file(path) == bytes);
     }
 }
