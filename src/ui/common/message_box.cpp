@@ -45,6 +45,7 @@ bool MessageDialog::ask(const Translator& translator)
     QPushButton* no = addButton(No);
     no->setObjectName("no_btn");
     no->setText(translator.text("no"));
+    setDefaultButton(no);
     exec();
     return clickedButton() == yes;
 }

@@ -15,7 +15,7 @@ public:
 
     /// Offers OK, named "ok_btn", and returns when the box is closed.
     void tell();
-    /// Offers Yes and No, named "yes_btn" and "no_btn". Only a click on Yes gives true.
+    /// Offers Yes and No, named "yes_btn" and "no_btn". Only Yes gives true; Enter and Escape answer No.
     bool ask(const Translator& translator);
 };
 
