@@ -25,6 +25,8 @@ def main():
         stream.buffer.write(bytes.fromhex(outcome.get(key, "")))
         stream.flush()
 
+    # The helper that cuts the connection must outlive the terminal.
+    signal.signal(signal.SIGHUP, signal.SIG_IGN)
     connection = os.getppid()
     ending = outcome.get("ending", "exit")
     if ending == "wait":
@@ -32,8 +34,6 @@ def main():
     if ending == "drop":
         os.kill(connection, signal.SIGKILL)
     if ending in ("exit_then_drop", "signal_then_drop") and os.fork() == 0:
-        signal.signal(signal.SIGHUP, signal.SIG_IGN)
-        os.setsid()
         time.sleep(0.5)
         os.kill(connection, signal.SIGKILL)
     elif ending in ("signal", "signal_then_drop"):
