@@ -118,7 +118,8 @@ class Connection(http.server.BaseHTTPRequestHandler):
             assert size == 16
             message, encrypted, _ = self.context.unwrap(token)
         else:
-            parts = gssapi.raw.IOV((gssapi.raw.IOVBufferType.header, token[:size]), token[size:], std_layout=False)
+            header = (gssapi.raw.IOVBufferType.header, False, token[:size])
+            parts = gssapi.raw.IOV(header, token[size:], std_layout=False)
             encrypted, _ = gssapi.raw.unwrap_iov(self.context, parts)
             message = parts[1].value
         assert encrypted and len(message) == length
