@@ -1,8 +1,14 @@
 #include "remote/remote.h"
 
+#include "core/text.h"
 #include "platform/security_context.h"
 
 namespace vantrel {
+
+qint64 parse_ssh_port(const QString& text)
+{
+    return parse_whole_number(text).value_or(DEFAULT_SSH_PORT);
+}
 
 QString error_type_name(const std::exception& error)
 {

@@ -23,6 +23,9 @@ struct RemoteLogin {
     qint64 port = DEFAULT_SSH_PORT;
 };
 
+/// The default port for a text that is no whole number. The range is left for the connection to refuse.
+qint64 parse_ssh_port(const QString& text);
+
 class RemoteError : public Error {
 public:
     enum class Kind { connection, timeout, authentication, protocol, fault };

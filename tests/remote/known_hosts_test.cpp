@@ -1,5 +1,4 @@
 #include "remote/known_hosts.h"
-
 #include "support/support.h"
 
 namespace vantrel::test {

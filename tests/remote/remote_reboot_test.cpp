@@ -1,5 +1,4 @@
 #include "remote/remote_reboot.h"
-
 #include "support/console_capture.h"
 #include "support/remote/ssh_server.h"
 #include "support/remote/winrm_server.h"
@@ -73,8 +72,8 @@ TEST_F(RestartServer, BothPortsClosed)
 {
     EXPECT_FALSE(restart_server(login, known_hosts));
     EXPECT_THAT(console.lines(),
-                ElementsAre("正在检测 127.0.0.1 的 SSH 服务...", "⚠️ 127.0.0.1 端口22未开放，跳过SSH，尝试WinRM方案...", "",
-                            "尝试WinRM方案（Windows原生远程管理）...", "正在检测 127.0.0.1 的 WinRM 服务...",
+                ElementsAre("正在检测 127.0.0.1 的 SSH 服务...", "⚠️ 127.0.0.1 端口22未开放，跳过SSH，尝试WinRM方案...",
+                            "", "尝试WinRM方案（Windows原生远程管理）...", "正在检测 127.0.0.1 的 WinRM 服务...",
                             "❌ 127.0.0.1 端口5985未开放，WinRM服务可能未启用"));
 }
 

@@ -1,6 +1,5 @@
-#include "remote/sealed_body.h"
-
 #include "remote/remote.h"
+#include "remote/sealed_body.h"
 #include "support/support.h"
 
 namespace vantrel::test {
@@ -8,7 +7,8 @@ namespace {
 
 TEST(SealedBody, CipherTextMayLookLikeItsFrame)
 {
-    const platform::SealedMessage message{"sig\r\n", "--Encrypted Boundary--\r\n\tContent-Type: application/octet-stream\r\n"};
+    const platform::SealedMessage message{"sig\r\n",
+                                          "--Encrypted Boundary--\r\n\tContent-Type: application/octet-stream\r\n"};
     const platform::SealedMessage parsed = parse_sealed_body(frame_sealed_body(message, 1));
     EXPECT_EQ(parsed.signature, message.signature);
     EXPECT_EQ(parsed.data, message.data);

@@ -1,5 +1,4 @@
 #include "remote/ssh_manager.h"
-
 #include "support/console_capture.h"
 #include "support/remote/ssh_server.h"
 #include "support/support.h"
@@ -128,7 +127,8 @@ TEST_F(SshManagerTest, RefusesAChangedKeyOrKeyTypeBeforeThePasswordIsSent)
     for (const char* type : {"ed25519", "ecdsa"}) {
         const SshServer impostor({}, {.key_types = {type}});
         EXPECT_FALSE(make_manager().connect());
-        EXPECT_THAT(console.lines().last(), HasText("连接服务器 127.000.000.001 失败: SSH错误 - The host key has changed"));
+        EXPECT_THAT(console.lines().last(),
+                    HasText("连接服务器 127.000.000.001 失败: SSH错误 - The host key has changed"));
         EXPECT_FALSE(impostor.saw_password());
     }
     EXPECT_EQ(read_file(known_hosts), remembered);

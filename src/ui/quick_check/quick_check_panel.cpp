@@ -52,6 +52,7 @@ QuickCheckPanel::QuickCheckPanel(const Translator& translator, const InputMemory
         {.margins = Margins(15, 15, 15, 20), .spacing = 10}));
 
     connect(_check_button, &QPushButton::clicked, this, &QuickCheckPanel::start_check);
+    connect(_reboot_button, &QPushButton::clicked, this, &QuickCheckPanel::reboot_device);
     for (const QLineEdit* input : {_ssh.user_input, _ssh.password_input}) {
         connect(input, &QLineEdit::textChanged, this, &QuickCheckPanel::_update_reboot_button_state);
     }
@@ -77,6 +78,19 @@ void QuickCheckPanel::start_check()
         },
         [this, target](const CheckResult& result) { _handle_result(target, result); },
         [this, target](const QString& error) { _handle_result(target, failed_result(target.ip, error, _translator)); });
+}
+
+void QuickCheckPanel::reboot_device()
+{
+    const QString port_text = _ssh.port_text().isEmpty() ? QString::number(DEFAULT_SSH_PORT) : _ssh.port_text();
+    const RemoteLogin login{_typed_target().ip, _ssh.username(), _ssh.password(), parse_ssh_port(port_text)};
+    if (login.host.isEmpty() || login.username.isEmpty() || login.password.isEmpty()) {
+        show_message(_translator.text("error"), _translator.text("enter_ssh_info"), QMessageBox::Warning);
+        return;
+    }
+    if (_memory.remember(field_type::SSH_PORT, port_text) && _memory.remember_login(login.username, login.password)) {
+        emit reboot_requested(login);
+    }
 }
 
 SingleResultData QuickCheckPanel::share_data() const

@@ -2,6 +2,7 @@
 
 #include "check/network_checker.h"
 #include "core/single_result_data.h"
+#include "remote/remote.h"
 #include "ui/common/check_fields.h"
 #include "ui/common/tab_worker.h"
 
@@ -21,6 +22,8 @@ public:
 
     /// Does nothing while a check runs.
     void start_check();
+    /// Remembers the typed login and requests the reboot of the typed target, which need not have been checked.
+    void reboot_device();
 
     /// The result on screen with what its check ran with. Without one: what the fields hold, and no statuses.
     SingleResultData share_data() const;
@@ -28,6 +31,7 @@ public:
 signals:
     /// After the result is shown; the texts are as the engine gave them.
     void check_completed(const vantrel::CheckResult& result);
+    void reboot_requested(const vantrel::RemoteLogin& login);
 
 private:
     CheckTarget _typed_target() const;

@@ -34,8 +34,8 @@ void copy_to_clipboard(const QString& text, QPushButton* button)
 {
     QGuiApplication::clipboard()->setText(text);
     button->setText("✓ 已复制");
-    button->setStyleSheet(
-        theme::sheet(COPY_BUTTON_SHAPE + QString("QPushButton { background-color: $SUCCESS; border: 1px solid $SUCCESS; }")));
+    button->setStyleSheet(theme::sheet(
+        COPY_BUTTON_SHAPE + QString("QPushButton { background-color: $SUCCESS; border: 1px solid $SUCCESS; }")));
     QTimer::singleShot(COPIED_STATE_DURATION, button, [button] { restore_button(button); });
 }
 
@@ -81,7 +81,8 @@ RebootErrorDialog::RebootErrorDialog(const Translator& translator, const QString
     QPushButton* ok = push_button("ok_btn", QString("确定"), theme::button({.padding = "8px 24px", .font_size = 13}));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    QLabel* title = wrapped_label("设备 " + ip + " 重启失败，请检查网络连接和账号信息", theme::heading(theme::FOREGROUND));
+    QLabel* title =
+        wrapped_label("设备 " + ip + " 重启失败，请检查网络连接和账号信息", theme::heading(theme::FOREGROUND));
     setLayout(column(
         {
             row({plain_label(QString("⚠️"), theme::text({.size = 32})), {title, 1}}),

@@ -39,7 +39,7 @@ RebootFlow::RebootFlow(const Translator& translator, const QString& known_hosts_
 }
 
 // NOLINTBEGIN(performance-unnecessary-value-param)
-void RebootFlow::reboot_device(RemoteLogin login, QWidget* parent) const
+void RebootFlow::reboot_typed_target(RemoteLogin login, QWidget* parent) const
 {
     _run(login,
          {.question_title = _translator.text("question"),

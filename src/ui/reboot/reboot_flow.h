@@ -16,7 +16,7 @@ public:
     RebootFlow(const Translator& translator, const QString& known_hosts_file);
 
     /// In the words of the quick check.
-    void reboot_device(RemoteLogin login, QWidget* parent) const;
+    void reboot_typed_target(RemoteLogin login, QWidget* parent) const;
     /// In the words of the batch IP check.
     void reboot_single_device_with_credentials(RemoteLogin login, QWidget* parent) const;
 

@@ -1,7 +1,6 @@
-#include "ui/reboot/reboot_error_dialog.h"
-
 #include "support/test_translator.h"
 #include "support/widgets.h"
+#include "ui/reboot/reboot_error_dialog.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
