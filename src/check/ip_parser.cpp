@@ -5,7 +5,7 @@ namespace {
 
 constexpr char SEPARATOR[] = "::";
 
-std::optional<QString> with_scheme(const std::optional<QString>& url)
+std::optional<QString> https_by_default(const std::optional<QString>& url)
 {
     if (!url || url->isEmpty() || url->startsWith("http://") || url->startsWith("https://")) {
         return url;
@@ -43,7 +43,7 @@ std::optional<IpEntryRecord> parse_ip_entry(const QString& entry, const IpEntryD
         .username = field_or(1, defaults.global_username),
         .password = field_or(2, defaults.global_password),
         .port = field_or(3, defaults.global_port),
-        .url = with_scheme(url),
+        .url = https_by_default(url),
         .ssh_port = defaults.global_ssh_port.value_or(22),
         .original = original,
     };

@@ -16,8 +16,9 @@ constexpr std::chrono::seconds TCP_TIMEOUT{1};
 
 struct Outcome {
     CheckResult result;
-    /// The message of the exception that ended the check.
-    std::optional<QString> error;
+    /// An exception ended the check, with the message `error`.
+    bool failed = false;
+    QString error;
 };
 
 /// Hands the outcomes from the workers to the caller, in the order in which they arrive.
@@ -88,7 +89,7 @@ std::vector<CheckResult> DozevudAdavaru::check_batch_parallel(const std::vector<
             try {
                 outcomes.push({.result = check_single(target, tr_func, stop)});
             } catch (...) {
-                outcomes.push({.result = {.ip = target.ip}, .error = current_error_text()});
+                outcomes.push({.result = {.ip = target.ip}, .failed = true, .error = current_error_text()});
             }
         });
     }
@@ -99,7 +100,7 @@ std::vector<CheckResult> DozevudAdavaru::check_batch_parallel(const std::vector<
         if (!outcome) {
             break;
         }
-        results.push_back(outcome->error ? failure_record(outcome->result.ip, *outcome->error, tr_func)
+        results.push_back(outcome->failed ? failure_record(outcome->result.ip, outcome->error, tr_func)
                                          : outcome->result);
         if (progress_callback) {
             const double share = static_cast<double>(results.size()) / static_cast<double>(ips_with_ports.size());

@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QScopeGuard>
+#include <QStringList>
 
 #include <openssl/ssl.h>
 
