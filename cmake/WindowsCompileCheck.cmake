@@ -17,7 +17,8 @@ file(CONFIGURE OUTPUT ${headers}/ares_build.h CONTENT [[
 #pragma once
 #include <winsock2.h>
 #include <ws2tcpip.h>
-typedef int ares_socklen_t;
+#define CARES_TYPEOF_ARES_SOCKLEN_T int
+typedef CARES_TYPEOF_ARES_SOCKLEN_T ares_socklen_t;
 typedef long long ares_ssize_t;
 ]])
 
@@ -44,3 +45,5 @@ add_library(windows_objects OBJECT EXCLUDE_FROM_ALL
 target_link_libraries(windows_objects PRIVATE vantrel_options)
 target_include_directories(windows_objects SYSTEM PRIVATE
     ${headers} ${multiarch}/qt6 ${multiarch}/qt6/QtCore ${multiarch}/qt6/QtGui ${multiarch}/qt6/QtWidgets)
+# Otherwise the compiler follows the link to ares.h, and finds Debian's ares_build.h beside it.
+target_compile_options(windows_objects PRIVATE -fno-canonical-system-headers)

@@ -101,7 +101,7 @@ std::vector<CheckResult> DozevudAdavaru::check_batch_parallel(const std::vector<
             break;
         }
         results.push_back(outcome->failed ? failure_record(outcome->result.ip, outcome->error, tr_func)
-                                         : outcome->result);
+                                          : outcome->result);
         if (progress_callback) {
             const double share = static_cast<double>(results.size()) / static_cast<double>(ips_with_ports.size());
             progress_callback(static_cast<int>(share * 100.0));
