@@ -25,8 +25,6 @@ public:
     /// Ignored while a run is under way.
     void start_batch_check();
     bool is_running() const { return _worker->is_running(); }
-    /// For exit: ends a run at once, without a result. No run starts afterwards.
-    void stop() { _worker->stop(); }
 
     ToastWidget& toast_widget() const { return *_toast_widget; }
 

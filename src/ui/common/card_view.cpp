@@ -46,6 +46,12 @@ CardView::CardView()
     setStyleSheet(
         theme::sheet("#scroll_area { background-color: $PANEL; border: 1px solid $BORDER; border-radius: 8px; }"
                      "#cards_container { background-color: $PANEL; }"));
+    horizontalScrollBar()->setStyleSheet(theme::sheet(R"(
+        QScrollBar { background-color: $INPUT; height: 8px; border-radius: 4px; }
+        QScrollBar::handle { background-color: $ACCENT; border-radius: 4px; min-width: 24px; }
+        QScrollBar::add-line, QScrollBar::sub-line { width: 0px; }
+        QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+    )"));
     verticalScrollBar()->setSingleStep(SCROLL_STEP);
     horizontalScrollBar()->setSingleStep(SCROLL_STEP);
 }

@@ -161,7 +161,7 @@ QString window_sheet()
         QTabBar::tab { background: $INPUT; padding: 10px 20px; margin-right: 2px; color: $FOREGROUND; }
         QTabBar::tab:selected { background: $PANEL; border-bottom: 2px solid $ACCENT; }
         QScrollBar:vertical { background-color: $INPUT; width: 8px; border-radius: 4px; }
-        QScrollBar::handle:vertical { background-color: $ACCENT; border-radius: 4px; }
+        QScrollBar::handle:vertical { background-color: $ACCENT; border-radius: 4px; min-height: 24px; }
         QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }
         QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
         QLabel { color: $FOREGROUND; }

@@ -1,8 +1,11 @@
 #include "ui/shell/main_window.h"
 
 #include "core/console.h"
+#include "ui/batch_ip_check/batch_ip_check_panel.h"
+#include "ui/batch_url_check/batch_url_check_panel.h"
 #include "ui/common/layout.h"
 #include "ui/common/resources.h"
+#include "ui/history_panel/history_panel.h"
 #include "ui/quick_check/quick_check_panel.h"
 #include "ui/shell/bottom_bar.h"
 #include "ui/shell/close_confirm_dialog.h"
@@ -37,6 +40,22 @@ BatchCheckRecord to_record(const CheckResult& result)
             .network_status = result.network_status,
             .port_status = result.port_status,
             .url_status = result.url_status};
+}
+
+BatchCheckRecord to_record(const BatchUrlResult& result)
+{
+    return {.ip = result.url, .network_status = NOT_PROBED, .port_status = NOT_PROBED, .url_status = result.url_status};
+}
+
+template <typename Result>
+std::vector<BatchCheckRecord> to_records(const QList<Result>& results)
+{
+    std::vector<BatchCheckRecord> records;
+    records.reserve(results.size());
+    for (const Result& result : results) {
+        records.push_back(to_record(result));
+    }
+    return records;
 }
 
 } // namespace
@@ -127,6 +146,11 @@ void MainWindow::toggle_monitor()
 void MainWindow::run_all_checks()
 {
     _quick_panel->start_check();
+    for (BatchPanel* panel : std::initializer_list<BatchPanel*>{_batch_ip_panel, _batch_url_panel}) {
+        if (panel->has_data()) {
+            panel->start_batch_check();
+        }
+    }
 }
 
 void MainWindow::quit_application()
@@ -165,6 +189,17 @@ void MainWindow::_add_tabs()
     _quick_panel = new QuickCheckPanel(_translator, memory);
     connect(_quick_panel, &QuickCheckPanel::check_completed, this, &MainWindow::_on_check_completed);
     _add_tab(_quick_panel, "tab_quick");
+
+    _batch_ip_panel = new BatchIpCheckPanel(_translator, memory);
+    connect(_batch_ip_panel, &BatchIpCheckPanel::check_completed, this, &MainWindow::_on_batch_ip_check_completed);
+    _add_tab(_batch_ip_panel, "tab_batch_ip");
+
+    _batch_url_panel = new BatchUrlCheckPanel(_translator);
+    connect(_batch_url_panel, &BatchUrlCheckPanel::check_completed, this, &MainWindow::_on_batch_url_check_completed);
+    _add_tab(_batch_url_panel, "tab_batch_url");
+
+    _history_panel = new HistoryPanel(_translator, stores.check_history, _services.get_clock());
+    _add_tab(_history_panel, "tab_history");
 }
 
 void MainWindow::_add_tab(QWidget* panel, const QString& title_key)
@@ -203,9 +238,22 @@ void MainWindow::_on_check_completed(const CheckResult& result)
     _record_check([&] { _services.get_stores().check_history.add_check_record(to_record(result)); });
 }
 
+void MainWindow::_on_batch_ip_check_completed(const QList<CheckResult>& results)
+{
+    CheckHistoryStore& history = _services.get_stores().check_history;
+    _record_check([&] { history.add_batch_check_records(to_records(results), check_type::BATCH_IP); });
+}
+
+void MainWindow::_on_batch_url_check_completed(const QList<BatchUrlResult>& results)
+{
+    CheckHistoryStore& history = _services.get_stores().check_history;
+    _record_check([&] { history.add_batch_check_records(to_records(results), check_type::BATCH_URL); });
+}
+
 void MainWindow::_record_check(const std::function<void()>& store)
 {
     if (guarded("[检测历史] 保存失败", store)) {
+        _history_panel->load_history();
         _review_manager.show_emotion_dialog(this);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/batch_url_result.h"
 #include "core/status_text.h"
 #include "ui/shell/review_prompt.h"
 
@@ -13,7 +14,10 @@ class QTabWidget;
 
 namespace vantrel {
 
+class BatchIpCheckPanel;
+class BatchUrlCheckPanel;
 class BottomBar;
+class HistoryPanel;
 class QuickCheckPanel;
 class Services;
 class Tray;
@@ -56,6 +60,8 @@ private:
     void _setup_tray();
 
     void _on_check_completed(const CheckResult& result);
+    void _on_batch_ip_check_completed(const QList<CheckResult>& results);
+    void _on_batch_url_check_completed(const QList<BatchUrlResult>& results);
     /// Runs `store`, and what follows every stored check. After a failure nothing follows but a console line.
     void _record_check(const std::function<void()>& store);
 
@@ -71,6 +77,9 @@ private:
 
     QTabWidget* _tab_widget;
     QuickCheckPanel* _quick_panel = nullptr;
+    BatchIpCheckPanel* _batch_ip_panel = nullptr;
+    BatchUrlCheckPanel* _batch_url_panel = nullptr;
+    HistoryPanel* _history_panel = nullptr;
     Tray* _tray = nullptr;
     QPointer<QDialog> _open_settings;
     bool _is_quitting = false;

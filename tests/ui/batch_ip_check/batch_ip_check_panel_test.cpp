@@ -196,7 +196,7 @@ TEST_F(BatchIpPanel, StoppingForExitDropsTheRun)
 {
     REQUIRE_PRIVATE_NETWORK();
     start("127.0.0.1");
-    panel->stop();
+    panel->findChild<TabWorker*>()->stop();
     QCoreApplication::sendPostedEvents();
     EXPECT_THAT(runs, IsEmpty());
 }

@@ -111,7 +111,7 @@ TEST_F(BatchUrlPanel, StoppingForExitEndsTheRunWithoutAResult)
     start({silent.url(), silent.url()});
     ASSERT_TRUE(wait_until([&] { return silent.requests().size() == 1; }));
 
-    panel->stop();
+    panel->findChild<TabWorker*>()->stop();
     QCoreApplication::sendPostedEvents();
 
     EXPECT_EQ(silent.requests().size(), 1);

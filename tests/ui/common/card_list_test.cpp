@@ -109,6 +109,18 @@ TEST_F(CardListTest, KeepsEditsOfDroppedCardsAndRemovesTheCardThatAsks)
     EXPECT_EQ(list->values(), (QStringList{"same", "edited"} + QStringList(96, "same")));
 }
 
+TEST_F(CardListTest, ACardThatCannotWrapIsScrolledSidewaysAndWidensNoOther)
+{
+    list->set_values({"short", QString(400, u'w')});
+    QScrollBar* sideways = list->horizontalScrollBar();
+    sideways->setValue(sideways->maximum());
+
+    const QWidgetList cards = built_cards();
+    EXPECT_EQ(cards[0]->width(), list->viewport()->width() - 20);
+    EXPECT_GT(cards[1]->width(), list->viewport()->width());
+    EXPECT_EQ(cards[1]->x() + cards[1]->width() + 10, list->viewport()->width());
+}
+
 TEST_F(CardListTest, TabWalksThroughEveryCardInBothDirections)
 {
     list->set_values(texts(30));
