@@ -1,0 +1,214 @@
+#include "support/console_capture.h"
+#include "support/manual_clock.h"
+#include "support/scripted_server.h"
+#include "support/test_stores.h"
+#include "support/test_translator.h"
+#include "support/widgets.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/services.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+namespace vantrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Shell : public testing::Test {
+protected:
+    void SetUp() override { REQUIRE_PRIVATE_NETWORK(); }
+
+    DataLocations english_user() const
+    {
+        const DataLocations fresh = DataLocations::in_folder(make_temporary_folder());
+        Settings(fresh.settings_file).set(setting::LANGUAGE, "en_US");
+        return fresh;
+    }
+
+    void start()
+    {
+        fail_on_missing_keys(services.get_translator());
+        window.emplace(services, [this] { return has_tray; });
+        quits.emplace(&*window, &MainWindow::quit_requested);
+        window->show_at_start();
+    }
+
+    QSystemTrayIcon& tray() { return child<QSystemTrayIcon>(*window, "tray_icon"); }
+    QAction& tray_entry(const QString& name) { return child<QAction>(tray(), name); }
+    void fill(const QString& name, const QString& text) { child<QLineEdit>(*window, name).setText(text); }
+
+    void wait_for_quick_check()
+    {
+        ASSERT_TRUE(wait_until([this] { return child(*window, "quick_check_btn").isEnabled(); }));
+    }
+
+    ConsoleCapture console;
+    ManualClock clock;
+    DataLocations locations = english_user();
+    Services services{locations, clock};
+    Settings& settings = services.get_settings();
+    bool has_tray = true;
+    std::optional<MainWindow> window;
+    std::optional<QSignalSpy> quits;
+};
+
+TEST_F(Shell, AQuickCheckIsStoredAndThenAReviewIsAskedForButNotAfterAFailedStore)
+{
+    write_file(locations.review_file, R"({"launch_count": 4, "total_usage_seconds": 900})");
+    const ScriptedServer server(80);
+    start();
+    fill("quick_ip_input", "127.0.0.1");
+    fill("quick_port_input", "80");
+    const DialogAnswer review;
+    {
+        const RefusedWrites refused(services.get_stores().database, "check_history");
+        click(*window, "quick_check_btn");
+        wait_for_quick_check();
+        EXPECT_TRUE(console.contains("refused by the test"));
+        EXPECT_FALSE(review.was_shown());
+    }
+    tray_entry("run_check_action").trigger();
+    wait_for_quick_check();
+
+    EXPECT_THAT(run_sql(locations.database_file, "SELECT ip, network_status, port_status, url_status, check_type "
+                                                 "FROM check_history"),
+                testing::ElementsAre("127.0.0.1|Up|80（status_open）|-|quick"));
+    EXPECT_THAT(review.text(), HasText("Your Feedback"));
+}
+
+TEST_F(Shell, TheLanguageMenuSwitchesAllButTheTrayMenuAndIsRemembered)
+{
+    start();
+    child<QAction>(*child<QPushButton>(*window, "language_button").menu(), "language_zh").trigger();
+
+    EXPECT_EQ(window->windowTitle(), "澜丘星测");
+    EXPECT_EQ(child<QTabWidget>(*window, "tab_widget").tabText(0), "快速检测");
+    EXPECT_THAT(visible_texts(*window), testing::IsSupersetOf({"开始检测", "隐私政策", "📝 技术博客"}));
+    EXPECT_EQ(tray().toolTip(), "澜丘星测");
+    EXPECT_EQ(tray_entry("exit_action").text(), "Exit");
+    EXPECT_EQ(Services(locations).get_translator().current_language(), Language::chinese);
+}
+
+TEST_F(Shell, ClosingAsksUntilAnAnswerIsRemembered)
+{
+    start();
+    const auto close_and = [&](const std::function<void(QDialog&)>& answer) {
+        window->show();
+        const DialogAnswer question(answer);
+        window->close();
+        return question.was_shown();
+    };
+    const auto remember = [](QDialog& dialog) { child<QCheckBox>(dialog, "remember_checkbox").click(); };
+
+    EXPECT_TRUE(close_and(remember));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(close_and(press("tray_btn")));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(close_and([&](QDialog& dialog) {
+        remember(dialog);
+        click(dialog, "tray_btn");
+    }));
+    EXPECT_FALSE(close_and({}));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(quits->count(), 0);
+
+    settings.set(setting::CLOSE_BEHAVIOR, "ask");
+    EXPECT_TRUE(close_and(press("exit_btn")));
+    EXPECT_EQ(quits->count(), 1);
+    EXPECT_EQ(settings.get(setting::CLOSE_BEHAVIOR), "ask");
+}
+
+TEST_F(Shell, StartedHiddenTheWindowComesAndGoesWithAPlainClickOnTheIcon)
+{
+    settings.set(setting::AUTO_HIDE_ON_START, true);
+    start();
+    emit tray().activated(QSystemTrayIcon::Context);
+    EXPECT_FALSE(window->isVisible());
+    emit tray().activated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(window->isVisible());
+    tray_entry("show_action").trigger();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Shell, WithoutATrayTheWindowIsNeverOutOfReach)
+{
+    has_tray = false;
+    settings.set(setting::AUTO_HIDE_ON_START, true);
+    settings.set(setting::CLOSE_BEHAVIOR, "tray");
+    start();
+    EXPECT_TRUE(window->isVisible());
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isMinimized());
+}
+
+TEST_F(Shell, ThePauseEntryHoldsAllMonitorsAndGreysTheIcon)
+{
+    const ScriptedServer server(80);
+    start();
+    const QImage normal_icon = tray().icon().pixmap(32).toImage();
+    ASSERT_FALSE(normal_icon.isNull());
+    services.get_stores().monitors.add_monitor_item({{.name = "Web", .url = server.url()}});
+    MonitorScheduler& scheduler = services.get_monitor_scheduler();
+
+    tray_entry("pause_action").trigger();
+    scheduler.trigger_immediate_check();
+    scheduler.wait_until_idle();
+    EXPECT_EQ(server.connection_count(), 0);
+    EXPECT_EQ(tray_entry("pause_action").text(), "Resume Monitoring");
+    EXPECT_NE(tray().icon().pixmap(32).toImage(), normal_icon);
+
+    tray_entry("pause_action").trigger();
+    scheduler.trigger_immediate_check();
+    EXPECT_TRUE(wait_until([&] { return server.connection_count() > 0; }));
+    EXPECT_EQ(tray().icon().pixmap(32).toImage(), normal_icon);
+}
+
+TEST_F(Shell, TheSettingsAreOpenOnlyOnce)
+{
+    start();
+    for (int opening = 0; opening < 2; ++opening) {
+        const DialogAnswer first([&](QDialog&) {
+            const DialogAnswer second;
+            tray_entry("settings_action").trigger();
+            EXPECT_FALSE(second.was_shown());
+        });
+        click(*window, "settings_link");
+        EXPECT_TRUE(first.was_shown());
+    }
+}
+
+TEST_F(Shell, ExitCleansUpOnceAndInOrderEvenDuringACheck)
+{
+    const ScriptedServer silent(80, script::stall());
+    settings.set(setting::CLOSE_BEHAVIOR, "tray");
+    start();
+    fill("quick_ip_input", "127.0.0.1");
+    fill("quick_url_input", silent.url());
+    click(*window, "quick_check_btn");
+    ASSERT_TRUE(wait_until([&] { return !silent.requests().isEmpty(); }));
+    clock.advance(59'900ms);
+    clock.set_wall_time(QDateTime(QDate(2001, 1, 1), QTime(0, 0)));
+
+    tray_entry("exit_action").trigger();
+    window->quit_application();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(console.lines().filter("[清理]").replaceInStrings("[清理] ", ""),
+              QStringList({"开始清理...", "停止监控调度器...", "监控调度器已停止", "停止任务栏闪烁...",
+                           "任务栏闪烁已停止", "更新使用时长...", "使用时长已更新", "清理托盘图标...", "托盘图标已清理",
+                           "停止定时器...", "定时器已停止", "清理完成", "退出应用程序..."}));
+    EXPECT_EQ(quits->count(), 1);
+    EXPECT_FALSE(window->isVisible() || tray().isVisible());
+    EXPECT_THAT(QString(read_file(locations.review_file)), HasText(R"("total_usage_seconds": 59,)"));
+    EXPECT_EQ(services.get_stores().check_history.count_check_history(), 0);
+}
+
+} // namespace
+} // namespace vantrel::test
