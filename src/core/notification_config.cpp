@@ -1,5 +1,7 @@
 #include "core/notification_config.h"
 
+#include "core/text.h"
+
 #include <algorithm>
 #include <array>
 #include <variant>
@@ -49,7 +51,8 @@ void assign(bool& field, const QJsonValue& value)
 
 void assign(qint64& field, const QJsonValue& value)
 {
-    field = value.toInteger(field);
+    // A number may have been stored as the text that was typed.
+    field = value.toInteger(parse_whole_number(value.toString()).value_or(field));
 }
 
 void assign(QString& field, const QJsonValue& value)

@@ -8,9 +8,6 @@
 namespace vantrel {
 namespace {
 
-// The Chinese form's entry for "no group".
-constexpr char NO_GROUP[] = "不显示";
-
 struct Cell {
     QString column;
     SqlValue value;
@@ -18,7 +15,7 @@ struct Cell {
 
 std::optional<GroupId> find_group(Connection& connection, const QString& name)
 {
-    if (name.isEmpty() || name == NO_GROUP) {
+    if (name.isEmpty()) {
         return std::nullopt;
     }
     Statement row = connection.query("SELECT id FROM monitor_groups WHERE name = ?", {name});

@@ -83,7 +83,6 @@ TEST_F(Monitors, NullsAndNonsenseReadAsDefaults)
 TEST_F(Monitors, OnlyAnExactGroupNameFindsAGroup)
 {
     groups.add_monitor_group("Web");
-    groups.add_monitor_group("不显示");
     groups.add_monitor_group("");
 
     for (const char* name : {"", "不显示", "web", "Web ", "Other"}) {

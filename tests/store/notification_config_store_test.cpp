@@ -61,8 +61,9 @@ TEST_F(NotificationSettings, WhatIsMissingOrUnusableTakesItsDefault)
     const std::vector<std::pair<QString, NotificationConfig>> cases{
         {R"({"desktop_notification": true, "notify_on_down": false})",
          {.desktop_notification = true, .notify_on_down = false}},
-        {R"({"notify_on_up": "no", "email_smtp_port": "25", "email_to": 5, "slack_enabled": true})",
+        {R"({"notify_on_up": "no", "email_smtp_port": "ssl", "email_to": 5, "slack_enabled": true})",
          {.slack_enabled = true}},
+        {R"({"email_smtp_port": "25"})", {.email_smtp_port = 25}},
         {R"({"dingtalk_secret": "protected:v1:AAAA", "slack_webhook": "plain"})", {.slack_webhook = "plain"}},
         {"[1]", {}},
         {"{broken", {}},

@@ -79,6 +79,7 @@ void TagsSection::_add_chip(const QString& tag)
     QPushButton* remove_btn = chip_button(_translator.text("remove_tag", {{"name", tag}}));
     QWidget* chip = frame(row({chip_label(tag), remove_btn}, {.margins = 0, .spacing = 5}));
     _tags_layout->insertWidget(static_cast<int>(_tags_list.size()), chip);
+    chip->show();
     _tags_list << tag;
     setTabOrder(earlier_buttons.isEmpty() ? _add_tag_btn : earlier_buttons.last(), remove_btn);
     connect(remove_btn, &QPushButton::clicked, this, [this, chip] { _remove_chip(chip); });

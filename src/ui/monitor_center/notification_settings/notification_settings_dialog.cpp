@@ -112,8 +112,16 @@ NotificationSettingsDialog::NotificationSettingsDialog(NotificationConfigStore& 
 
     QScrollArea* scroll = scroll_area(_build_content());
     scroll->setFocusPolicy(Qt::NoFocus);
-    setLayout(column({scroll, _build_buttons()}, {.margins = 0, .spacing = 0}));
+    QPushButton* cancel_btn = push_button("cancel_btn", "取消", theme::cancel_button());
+    QPushButton* save_btn = push_button("save_btn", "保存", theme::save_button());
+    QFrame* button_frame = frame(row({cancel_btn, save_btn, STRETCH}, {.margins = Margins(20, 15, 20, 15), .spacing = 10}),
+                 theme::sheet("border-top: 1px solid $BORDER;"));
+    setLayout(column({scroll, button_frame}, {.margins = 0, .spacing = 0}));
+    // Otherwise Enter would press Cancel. It has no effect before the button is in the dialog.
+    save_btn->setDefault(true);
 
+    connect(cancel_btn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(save_btn, &QPushButton::clicked, this, &NotificationSettingsDialog::_on_save);
     connect(_notification_type_combo, &QComboBox::currentIndexChanged, this,
             &NotificationSettingsDialog::_on_notification_type_changed);
     _on_notification_type_changed(0);
@@ -159,18 +167,6 @@ SettingsSection* NotificationSettingsDialog::_build_email_section()
     section->add_input({"email_to_input", "收件人邮箱", "接收通知的邮箱地址", &Config::email_to});
     section->add_hint("提示: QQ/163 邮箱使用授权码而非登录密码");
     return section;
-}
-
-QWidget* NotificationSettingsDialog::_build_buttons()
-{
-    QPushButton* cancel_btn = push_button("cancel_btn", "取消", theme::cancel_button());
-    QPushButton* save_btn = push_button("save_btn", "保存", theme::save_button());
-    // Otherwise Enter would press the first button, and discard what was typed.
-    save_btn->setDefault(true);
-    connect(cancel_btn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(save_btn, &QPushButton::clicked, this, &NotificationSettingsDialog::_on_save);
-    return frame(row({cancel_btn, save_btn, STRETCH}, {.margins = Margins(20, 15, 20, 15), .spacing = 10}),
-                 theme::sheet("border-top: 1px solid $BORDER;"));
 }
 
 void NotificationSettingsDialog::_on_notification_type_changed(int index)

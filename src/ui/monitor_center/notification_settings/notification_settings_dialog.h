@@ -24,7 +24,6 @@ public:
 
 private:
     QWidget* _build_content();
-    QWidget* _build_buttons();
     SettingsSection* _build_email_section();
     void _on_notification_type_changed(int index);
     void _on_save();
