@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "store/monitor_history_store.h"
 #include "ui/common/layout.h"
+#include "ui/common/resources.h"
 #include "ui/common/tab_worker.h"
 #include "ui/common/wheel_guard.h"
 #include "ui/monitor_center/detail/blocks.h"
@@ -104,9 +105,11 @@ QWidget* MonitorDetailPanel::_build_chart_block()
             background-color: $CARD; color: $FOREGROUND; border: 1px solid $BORDER; border-radius: 4px;
             padding: 4px 8px; font-size: 12px;
         }
-        QComboBox::drop-down { border: none; background: transparent; }
+        QComboBox::drop-down { border: none; background: transparent; width: 20px; }
+        QComboBox::down-arrow { image: url("%1"); width: 12px; height: 12px; }
         QComboBox QAbstractItemView { background-color: $CARD; color: $FOREGROUND; border: 1px solid $BORDER; }
-    )"));
+    )")
+                                         .arg(resource_path("static/img/chevron-down.png")));
     disable_combo_wheel_event(_time_range_combo);
     _chart->setObjectName("chart");
 

@@ -5,26 +5,55 @@
 #include "ui/monitor_center/detail/blocks.h"
 
 namespace vantrel {
+namespace {
 
+constexpr int VALUE_SIZE = 28;
+constexpr int SMALLEST_VALUE_SIZE = 12;
+
+} // namespace
+
+/// The detail view can't scroll sideways, so a card takes the width that it is given, and its figure shrinks to fit.
 class StatisticsCards::Card : public QFrame {
 public:
     Card(const QString& object_name, const Translated& title, const std::optional<Translated>& period = {})
-        : _value_label(value_label("value_label", {.color = theme::HEALTHY, .size = 28, .bold = true})),
+        : _value_label(value_label("value_label", {.color = theme::HEALTHY})),
           _sub_label(value_label("sub_label", {.color = theme::TEXT_FAINT, .size = 11}))
     {
         setObjectName(object_name);
         setStyleSheet(theme::sheet("#%1 { background-color: $CARD; border-radius: 6px; }").arg(object_name));
         QLabel* title_label = plain_label(title, theme::text({.color = theme::TEXT_SECONDARY, .size = 12}));
         setLayout(column({title_label, _value_label, _sub_label}, {.margins = 15, .spacing = 5}));
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        _value_label->setFixedHeight(VALUE_SIZE + 10);
         if (period) {
             bind_text(_sub_label, &QLabel::setText, *period);
         }
     }
 
-    void set_value(const QString& text) { _value_label->setText(text); }
+    void set_value(const QString& text)
+    {
+        _value_label->setText(text);
+        _fit_value();
+    }
     void set_subtext(const QString& text) { _sub_label->setText(text); }
 
+protected:
+    void resizeEvent(QResizeEvent* /*event*/) override { _fit_value(); }
+
 private:
+    void _fit_value()
+    {
+        QFont fitted = font();
+        fitted.setBold(true);
+        for (int pixels = VALUE_SIZE; pixels >= SMALLEST_VALUE_SIZE; --pixels) {
+            fitted.setPixelSize(pixels);
+            if (QFontMetrics(fitted).horizontalAdvance(_value_label->text()) <= _value_label->width()) {
+                break;
+            }
+        }
+        _value_label->setFont(fitted);
+    }
+
     QLabel* _value_label;
     QLabel* _sub_label;
 };

@@ -2,11 +2,13 @@
 
 #include "ui/common/controls.h"
 #include "ui/common/layout.h"
+#include "ui/common/resources.h"
 #include "ui/common/wheel_guard.h"
 
 namespace vantrel {
 namespace {
 
+/// A styled box loses the arrows that Qt would draw, so it is given its own.
 QString input_sheet(const char* widget_class)
 {
     return theme::sheet(R"(
@@ -14,8 +16,12 @@ QString input_sheet(const char* widget_class)
             background-color: $PANEL; color: $FOREGROUND; border: 1px solid $BORDER; border-radius: 6px;
             padding: 8px 12px; font-size: 13px;
         }
+        %1::drop-down, %1::up-button, %1::down-button { border: none; background: transparent; width: 24px; }
+        %1::up-arrow { image: url("%2"); width: 12px; height: 12px; }
+        %1::down-arrow { image: url("%3"); width: 12px; height: 12px; }
     )")
-        .arg(widget_class);
+        .arg(QString(widget_class), resource_path("static/img/chevron-up.png"),
+             resource_path("static/img/chevron-down.png"));
 }
 
 } // namespace
@@ -25,7 +31,6 @@ QComboBox* FormFields::combo(const QString& name, const QString& key, const QStr
     auto* box = named(new QComboBox, name, {_translator, key});
     box->addItems(entries);
     box->setStyleSheet(input_sheet("QComboBox") + theme::sheet(R"(
-        QComboBox::drop-down { border: none; background: transparent; }
         QComboBox QAbstractItemView { background-color: $PANEL; color: $FOREGROUND; border: 1px solid $BORDER; }
     )"));
     disable_combo_wheel_event(box);

@@ -83,7 +83,7 @@ QComboBox* type_combo()
         QComboBox::drop-down { border: none; background: transparent; width: 24px; }
         QComboBox::down-arrow { image: url("%1"); width: 16px; height: 16px; }
     )")
-                             .arg(resource_path("static/img/expand-down.png")));
+                             .arg(resource_path("static/img/chevron-down.png")));
     return combo;
 }
 
@@ -114,8 +114,9 @@ NotificationSettingsDialog::NotificationSettingsDialog(NotificationConfigStore& 
     scroll->setFocusPolicy(Qt::NoFocus);
     QPushButton* cancel_btn = push_button("cancel_btn", "取消", theme::cancel_button());
     QPushButton* save_btn = push_button("save_btn", "保存", theme::save_button());
-    QFrame* button_frame = frame(row({cancel_btn, save_btn, STRETCH}, {.margins = Margins(20, 15, 20, 15), .spacing = 10}),
-                 theme::sheet("border-top: 1px solid $BORDER;"));
+    QFrame* button_frame =
+        frame(row({cancel_btn, save_btn, STRETCH}, {.margins = Margins(20, 15, 20, 15), .spacing = 10}),
+              theme::sheet("border-top: 1px solid $BORDER;"));
     setLayout(column({scroll, button_frame}, {.margins = 0, .spacing = 0}));
     // Otherwise Enter would press Cancel. It has no effect before the button is in the dialog.
     save_btn->setDefault(true);

@@ -44,7 +44,10 @@ protected:
     }
 
     bool is_loading() const { return child<TabWorker>(*panel, {}).is_running(); }
-    void finish_loading() const { ASSERT_TRUE(wait_until([&] { return !is_loading(); })); }
+    void finish_loading() const
+    {
+        ASSERT_TRUE(wait_until([&] { return !is_loading(); }));
+    }
     void load(const MonitorItem& monitor) const
     {
         panel->set_monitor(monitor);
@@ -96,8 +99,8 @@ TEST_F(DetailPanel, ShowsAMonitorsStatusFiguresChartsAndEvents)
     save_screenshot(*panel, "detail_en");
 
     EXPECT_THAT(visible_texts(child(*panel, "header_frame")),
-                testing::IsSupersetOf({"<b>Shop</b>", "https://shop.example", "⏸ Pause", "Normal",
-                                       "Checked every 600 seconds"}));
+                testing::IsSupersetOf(
+                    {"<b>Shop</b>", "https://shop.example", "⏸ Pause", "Normal", "Checked every 600 seconds"}));
     EXPECT_EQ(figures(), (QStringList{"120 ms", "165 ms", "98.3%", "98.3%", "58 天"}));
     EXPECT_THAT(visible_texts(child(*panel, "cert_card")), Contains("(2025-04-28)"));
     EXPECT_EQ(dots().size(), 50);
@@ -111,6 +114,25 @@ TEST_F(DetailPanel, ShowsAMonitorsStatusFiguresChartsAndEvents)
     panel->set_monitor({});
     expect_no_data();
     EXPECT_FALSE(child(*panel, "delete_btn").isVisible());
+}
+
+TEST_F(DetailPanel, LongTextsAndFiguresFitANarrowColumn)
+{
+    stores.monitor_history.add_monitor_history_record(shop.id, "status_normal", 10'000);
+    MonitorItem wordy = shop;
+    wordy.name = wordy.url += '/' + QString(300, 'x');
+    host->resize(720, 800);
+    load(wordy);
+    QCoreApplication::sendPostedEvents();
+    save_screenshot(*panel, "detail_narrow");
+
+    EXPECT_EQ(host->width(), 720);
+    for (const char* name : {"back_btn", "cert_card"}) {
+        EXPECT_EQ(child(*panel, name).visibleRegion().boundingRect().width(), child(*panel, name).width()) << name;
+    }
+    for (const QLabel* figure : panel->findChildren<QLabel*>("value_label")) {
+        EXPECT_LE(figure->fontMetrics().horizontalAdvance(figure->text()), figure->width());
+    }
 }
 
 TEST_F(DetailPanel, TheRangeLastsAcrossMonitorsUntilTheLanguageChanges)

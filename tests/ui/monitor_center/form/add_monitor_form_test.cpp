@@ -296,7 +296,8 @@ TEST_F(MonitorForm, AGroupOrTagMayBeNamedLikeTheFirstEntryOfItsList)
         save();
         EXPECT_EQ(stored(saved.last()).group_id, std::nullopt);
 
-        combo("group_combo").setCurrentIndex(static_cast<int>(entries("group_combo").lastIndexOf(combo("group_combo").itemText(0))));
+        combo("group_combo")
+            .setCurrentIndex(static_cast<int>(entries("group_combo").lastIndexOf(combo("group_combo").itemText(0))));
         combo("tags_combo").setCurrentIndex(static_cast<int>(entries("tags_combo").lastIndexOf(tags[0])));
         save();
         EXPECT_EQ(stored(saved.last()).group_id, group_id);

@@ -34,7 +34,8 @@ protected:
 
     void choose(const QString& section)
     {
-        child<QComboBox>(*dialog, "notification_type_combo").setCurrentIndex(static_cast<int>(SECTIONS.indexOf(section)));
+        child<QComboBox>(*dialog, "notification_type_combo")
+            .setCurrentIndex(static_cast<int>(SECTIONS.indexOf(section)));
     }
     QStringList visible_sections() const
     {
@@ -68,7 +69,8 @@ TEST_F(NotificationSettings, ShowsOneChannelWhoseSwitchEnablesItsInputs)
     for (const QString& section : SECTIONS.mid(1)) {
         choose(section);
         EXPECT_EQ(visible_sections(), (QStringList{section, "event"}));
-        QList<QWidget*> inputs = child(*dialog, section + "_section").findChildren<QWidget*>(QRegularExpression("_input|_ssl_check"));
+        QList<QWidget*> inputs =
+            child(*dialog, section + "_section").findChildren<QWidget*>(QRegularExpression("_input|_ssl_check"));
         EXPECT_TRUE(std::ranges::none_of(inputs, &QWidget::isEnabled));
         child<QCheckBox>(*dialog, section + "_enabled_check").click();
         EXPECT_TRUE(std::ranges::all_of(inputs, &QWidget::isEnabled));
@@ -115,7 +117,8 @@ TEST_F(NotificationSettings, ShowsWhatIsStoredWithSecretsMaskedAndCancelKeepsIt)
 
 TEST_F(NotificationSettings, WritesOnlyWhatItShowsAndAValueOfTheWrongTypeStartsFromItsDefault)
 {
-    run_sql(stores.database.path(), "INSERT INTO notification_configs (config_key, config_value, updated_at) VALUES (?, ?, 0)",
+    run_sql(stores.database.path(),
+            "INSERT INTO notification_configs (config_key, config_value, updated_at) VALUES (?, ?, 0)",
             {"global_config", R"({"slack_webhook": "kept", "notify_on_up": "no", "email_to": 7, "unknown": 1,
                                   "email_smtp_port": "587", "notifications_enabled": false})"});
     open({{"taskbar_flash", true}, {"also_unknown", 2}});
