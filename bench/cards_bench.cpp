@@ -6,6 +6,7 @@
 #include "ui/batch_url_check/batch_url_check_panel.h"
 #include "ui/history_panel/history_panel.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 
 namespace vantrel::bench {

@@ -5,6 +5,7 @@
 #include "support/widgets.h"
 #include "ui/history_panel/history_panel.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QTest>
