@@ -3,8 +3,6 @@
 #include "support/support.h"
 #include "support/test_stores.h"
 
-#include <sqlite3.h>
-
 namespace vantrel::bench {
 namespace {
 
@@ -12,15 +10,6 @@ using namespace std::chrono_literals;
 
 constexpr int MONITORS = 1000;
 constexpr int MILLION = 1'000'000;
-
-// The floor: SQLite with nothing of ours around it.
-void run_bare(const test::TestStores& stores, const QString& sql)
-{
-    sqlite3* handle = nullptr;
-    sqlite3_open(qUtf8Printable(stores.database.path()), &handle);
-    EXPECT_EQ(sqlite3_exec(handle, qUtf8Printable(sql), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(handle);
-}
 
 TEST(StoreSpeed, OneHistoryRow)
 {

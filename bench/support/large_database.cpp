@@ -1,5 +1,8 @@
 #include "support/large_database.h"
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
 namespace vantrel::bench {
 namespace {
 
@@ -74,6 +77,14 @@ void fill_check_history(Stores& stores, int rows, Ages ages)
                "printf('127.0.%d.%d', n / 250 % 250, n % 250 + 1), 'status_up', "
                "'80（status_open），443（status_closed）', '-'",
                rows, ages);
+}
+
+void run_bare(const Stores& stores, const QString& sql)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open(qUtf8Printable(stores.database.path()), &handle);
+    EXPECT_EQ(sqlite3_exec(handle, qUtf8Printable(sql), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(handle);
 }
 
 } // namespace vantrel::bench

@@ -21,4 +21,7 @@ void fill_monitor_events(Stores& stores, int monitors, int rows, Ages ages = {})
 /// Quick checks of addresses in 127.0.0.0/16.
 void fill_check_history(Stores& stores, int rows, Ages ages = {});
 
+/// The floor of a measurement: opens the file, runs the statements and closes it, with nothing of ours around SQLite.
+void run_bare(const Stores& stores, const QString& sql);
+
 } // namespace vantrel::bench

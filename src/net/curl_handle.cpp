@@ -116,6 +116,9 @@ CURLcode CurlHandle::perform(std::chrono::milliseconds timeout, const std::stop_
     const std::stop_callback wake_up(stop, [this] { curl_multi_wakeup(_multi.get()); });
     const CURLcode code = _run(timeout, stop);
     _stopped = code != CURLE_OK && stop.stop_requested();
+    if (code != CURLE_OK && _on_failed) {
+        _on_failed();
+    }
     return code;
 }
 

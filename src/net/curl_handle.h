@@ -53,6 +53,9 @@ public:
     /// Is called when the connection stands, before the request is sent. Returning false ends the transfer.
     void on_connected(std::function<bool()> callback) { _on_connected = std::move(callback); }
 
+    /// Is called when `perform` has failed, before libcurl takes leave of a server that it is still connected to.
+    void on_failed(std::function<void()> callback) { _on_failed = std::move(callback); }
+
     /// For a protocol whose greeting and login count as connecting: together they may then take this long, while the
     /// time-out of `perform` still bounds each wait.
     void allow_slow_setup(std::chrono::milliseconds limit) { _setup_limit = limit; }
@@ -74,6 +77,7 @@ private:
 
     std::array<char, CURL_ERROR_SIZE> _message{};
     std::function<bool()> _on_connected;
+    std::function<void()> _on_failed;
     std::chrono::milliseconds _setup_limit{0};
     bool _connected = false;
     bool _stopped = false;

@@ -153,6 +153,8 @@ void smtp_send(const SmtpAccount& account, const SmtpDelivery& delivery, const s
         }
         return !login_was_skipped;
     });
+    // A server that has gone silent would not answer QUIT either.
+    curl.on_failed([&] { breaker.break_off(); });
 
     const std::stop_callback wake_up(stop, [&] { breaker.break_off(); });
     const CURLcode code = curl.perform(TIMEOUT, stop);
