@@ -6,6 +6,8 @@
 #include "ui/common/tab_worker.h"
 #include "ui/monitor_center/detail/monitor_detail_panel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <thread>
 
