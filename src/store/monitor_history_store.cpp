@@ -148,7 +148,7 @@ MonitorStatistics MonitorHistoryStore::get_monitor_statistics_data(MonitorId mon
     });
 }
 
-QHash<MonitorId, double> MonitorHistoryStore::get_uptime_rates(int hours) const
+QHash<MonitorId, double> MonitorHistoryStore::get_uptime_rates(int hours, std::stop_token stop) const
 {
     const QString since = _window_start(hours);
     const QString normal_key = status_key(MonitorStatus::normal);
@@ -156,7 +156,7 @@ QHash<MonitorId, double> MonitorHistoryStore::get_uptime_rates(int hours) const
     const std::vector<MonitorId> ids = _database.read(all_monitor_ids);
 
     QHash<MonitorId, double> rates;
-    for (auto id = ids.begin(); id != ids.end();) {
+    for (auto id = ids.begin(); id != ids.end() && !stop.stop_requested();) {
         _database.read([&](Connection& connection) {
             const SteadyTime end_of_turn = real_clock().steady_now() + LONGEST_TURN;
             Statement counts = connection.query("SELECT SUM(status IN (?, ?)) AS normal, COUNT(*) AS total "

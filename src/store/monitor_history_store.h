@@ -34,7 +34,8 @@ public:
 
     MonitorStatistics get_monitor_statistics_data(MonitorId monitor_id, int hours = 24) const;
     /// The `uptime_rate` of every monitor. It reads the whole window, so call it on a worker.
-    QHash<MonitorId, double> get_uptime_rates(int hours = 24) const;
+    /// After a stop request it returns those that it has.
+    QHash<MonitorId, double> get_uptime_rates(int hours = 24, std::stop_token stop = {}) const;
     /// The stored status of every monitor's newest check. A monitor that was never checked has no entry.
     QHash<MonitorId, QString> get_latest_statuses() const;
 

@@ -6,6 +6,7 @@
 #include "ui/common/layout.h"
 #include "ui/common/resources.h"
 #include "ui/history_panel/history_panel.h"
+#include "ui/monitor_center/monitor_center_panel.h"
 #include "ui/quick_check/quick_check_panel.h"
 #include "ui/shell/bottom_bar.h"
 #include "ui/shell/close_confirm_dialog.h"
@@ -200,6 +201,12 @@ void MainWindow::_add_tabs()
 
     _history_panel = new HistoryPanel(_translator, stores.check_history, _services.get_clock());
     _add_tab(_history_panel, "tab_history");
+
+    auto* monitor_panel =
+        new MonitorCenterPanel(_translator, stores, _services.get_monitor_scheduler(),
+                               _services.get_alert_rate_limiter(), _services.get_notification_manager());
+    connect(this, &MainWindow::quitting, monitor_panel, &MonitorCenterPanel::close_fullscreen);
+    _add_tab(monitor_panel, "tab_monitor");
 }
 
 void MainWindow::_add_tab(QWidget* panel, const QString& title_key)

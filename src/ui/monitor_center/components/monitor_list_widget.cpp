@@ -1,6 +1,8 @@
 #include "ui/monitor_center/components/monitor_list_widget.h"
 
+#include "ui/common/controls.h"
 #include "ui/common/theme.h"
+#include "ui/monitor_center/components/monitor_log_model.h"
 
 #include <QHeaderView>
 
@@ -28,11 +30,16 @@ MonitorListWidget::MonitorListWidget(QAbstractItemModel& model, std::initializer
     // A colour in the item rule would hide the model's.
     setStyleSheet(theme::sheet(R"(
         QTableView { background-color: $BLOCK; color: $FOREGROUND; border: 1px solid $BORDER; border-top: none; }
-        QTableView::item { padding: 0 8px; border-bottom: 1px solid $CARD; }
+        QTableView::item { padding: 0 4px; border-bottom: 1px solid $CARD; }
         QTableView::item:hover, QTableView::item:selected { background-color: $CARD; }
         QHeaderView { background-color: $BLOCK; font-size: 12px; font-weight: bold; }
         QHeaderView::section { background-color: $BLOCK; color: $FOREGROUND; padding: 8px; border: 1px solid $BORDER; }
     )"));
+}
+
+MonitorListWidget* live_log_table(const Translator& translator, MonitorLogModel& log)
+{
+    return named(new MonitorListWidget(log, {180, 160, 150}), "monitor_table", {translator, "monitor_log"});
 }
 
 } // namespace vantrel
