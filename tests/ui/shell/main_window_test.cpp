@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextEdit>
 
 namespace vantrel::test {
 namespace {
@@ -80,6 +81,32 @@ TEST_F(Shell, AQuickCheckIsStoredAndThenAReviewIsAskedForButNotAfterAFailedStore
                                                  "FROM check_history"),
                 testing::ElementsAre("127.0.0.1|Up|80（status_open）|-|quick"));
     EXPECT_THAT(review.text(), HasText("Your Feedback"));
+}
+
+TEST_F(Shell, TheTrayRunsTheBatchTabsThatHaveInputAndTheirResultsReachTheHistory)
+{
+    const ScriptedServer server(80, script::answer(http_response(200)));
+    start();
+    auto& tabs = child<QTabWidget>(*window, "tab_widget");
+    tabs.setCurrentIndex(3);
+    const auto run_checks_until = [&](const QString& page_text) {
+        const DialogAnswer quick_check_has_no_address;
+        tray_entry("run_check_action").trigger();
+        EXPECT_TRUE(wait_until([&] { return visible_texts(*tabs.currentWidget()).contains(page_text); }));
+    };
+    auto& urls = child<QTextEdit>(*window, "batch_url_text");
+
+    urls.setPlainText("http://127.0.0.1/");
+    run_checks_until("Page 1 of 1 (1 in total)");
+    urls.clear();
+    fill("batch_port_input", "80");
+    child<QTextEdit>(*window, "batch_ip_text").setPlainText("127.0.0.1");
+    run_checks_until("Page 1 of 1 (2 in total)");
+
+    EXPECT_THAT(run_sql(locations.database_file, "SELECT ip, network_status, port_status, url_status, check_type "
+                                                 "FROM check_history ORDER BY id"),
+                testing::ElementsAre("http://127.0.0.1/|-|-|status_accessible|batch_url",
+                                     "127.0.0.1|Up|80（status_open）|-|batch_ip"));
 }
 
 TEST_F(Shell, TheLanguageMenuSwitchesAllButTheTrayMenuAndIsRemembered)
@@ -192,7 +219,9 @@ TEST_F(Shell, ExitCleansUpOnceAndInOrderEvenDuringACheck)
     fill("quick_ip_input", "127.0.0.1");
     fill("quick_url_input", silent.url());
     click(*window, "quick_check_btn");
-    ASSERT_TRUE(wait_until([&] { return !silent.requests().isEmpty(); }));
+    child<QTextEdit>(*window, "batch_url_text").setPlainText(silent.url());
+    tray_entry("run_check_action").trigger();
+    ASSERT_TRUE(wait_until([&] { return silent.requests().size() == 2; }));
     clock.advance(59'900ms);
     clock.set_wall_time(QDateTime(QDate(2001, 1, 1), QTime(0, 0)));
 
