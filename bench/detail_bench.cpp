@@ -56,14 +56,19 @@ TEST(MonitorDetail, PickOneOfAThousandWithAMillionResults)
     auto* panel = new MonitorDetailPanel(translator, stores.monitor_history);
     const test::TabHost host(panel, {1280, 1400});
 
+    // This one also loads the fonts of the buttons' symbols.
+    const Times first = pick(*panel, monitors.back());
+    report_limit("a picked monitor's detail is complete, first pick", first.complete, 150);
+    report_limit("its share on the GUI thread, first pick", first.on_gui_thread, 50);
+
     Times slowest;
     for (int index = 0; index < PICKS; ++index) {
         const Times times = pick(*panel, monitors.at(index * MONITORS / PICKS));
         slowest.complete = std::max(slowest.complete, times.complete);
         slowest.on_gui_thread = std::max(slowest.on_gui_thread, times.on_gui_thread);
     }
-    report_limit("a picked monitor's detail is complete, slowest pick", slowest.complete, 150);
-    report_limit("its share on the GUI thread, slowest pick", slowest.on_gui_thread, 50);
+    report_limit("a picked monitor's detail is complete, slowest later pick", slowest.complete, 150);
+    report_limit("its share on the GUI thread, slowest later pick", slowest.on_gui_thread, 50);
 }
 
 } // namespace
