@@ -32,6 +32,7 @@ public:
     QString timestamp(std::chrono::hours ago = {}) const { return stored_timestamp(_clock.wall_now() - ago); }
 
     /// Calls `body(connection)` in a transaction and returns its result. An exception rolls the transaction back.
+    /// The body must not call a store, which would wait for the turn that the body holds.
     template <typename Body>
     auto read(Body body) const
     {

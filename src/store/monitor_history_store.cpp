@@ -159,8 +159,11 @@ QHash<MonitorId, double> MonitorHistoryStore::get_uptime_rates(int hours, std::s
     for (auto id = ids.begin(); id != ids.end() && !stop.stop_requested();) {
         _database.read([&](Connection& connection) {
             const SteadyTime end_of_turn = real_clock().steady_now() + LONGEST_TURN;
-            Statement counts = connection.query("SELECT SUM(status IN (?, ?)) AS normal, COUNT(*) AS total "
-                                                "FROM monitor_history WHERE monitor_id = ? AND check_time >= ?");
+            // No page is read twice, and a cache would have to be allocated anew in every turn.
+            connection.execute("PRAGMA cache_size = 16");
+            Statement counts =
+                connection.query("SELECT COUNT(*) AS total, COUNT(*) FILTER (WHERE status = ? OR status = ?) AS normal "
+                                 "FROM monitor_history WHERE monitor_id = ? AND check_time >= ?");
             do {
                 counts.bind({normal_key, normal_word, *id, since});
                 counts.next();

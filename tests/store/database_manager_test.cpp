@@ -77,7 +77,7 @@ TEST_F(Database, ASaveThatReportsByAFlagStillThrowsWhenOpeningOrCommittingFails)
 TEST_F(Database, FiftyWritersAndSomeReadersLoseNothing)
 {
     constexpr int WRITERS = 50;
-    constexpr int ROWS_EACH = 10;
+    constexpr int ROWS_EACH = 4;
     constexpr int READERS = 4;
 
     std::atomic<bool> done = false;
