@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/text.h"
 #include "remote/remote.h"
 
 #include <QString>
@@ -15,8 +14,7 @@ struct AccountTexts {
 
     /// Only with both a user name and a password can a host be rebooted.
     bool is_complete() const { return !username.isEmpty() && !password.isEmpty(); }
-    /// The default port for a text that is no whole number. The range is left for the connection to refuse.
-    qint64 port() const { return parse_whole_number(ssh_port).value_or(DEFAULT_SSH_PORT); }
+    qint64 port() const { return parse_ssh_port(ssh_port); }
 };
 
 /// The account of one card, with all that the user can do to it. It outlives the card's widgets.

@@ -6,11 +6,14 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 namespace vantrel {
 namespace {
 
+constexpr QSize MINIMUM_SIZE{600, 400};
+constexpr int MARGIN = 20;
 constexpr std::chrono::milliseconds COPIED_STATE_DURATION{2000};
 constexpr char COPY_BUTTON_SHAPE[] =
     "QPushButton { color: $FOREGROUND; padding: 5px 12px; border-radius: 4px; font-size: 12px; min-width: 80px; }";
@@ -75,9 +78,12 @@ RebootErrorDialog::RebootErrorDialog(const Translator& translator, const QString
     setObjectName("reboot_error_dialog");
     setWindowTitle(translator.text("error"));
     setModal(true);
-    setMinimumSize(600, 400);
+    setMinimumSize(MINIMUM_SIZE);
     setStyleSheet(theme::sheet("QDialog { background-color: $WINDOW; color: $FOREGROUND; }"));
 
+    QFrame* box = commands_frame(commands);
+    QScrollArea* list = scroll_area(box);
+    list->setFocusPolicy(Qt::NoFocus);
     QPushButton* ok = push_button("ok_btn", QString("确定"), theme::button({.padding = "8px 24px", .font_size = 13}));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -89,10 +95,16 @@ RebootErrorDialog::RebootErrorDialog(const Translator& translator, const QString
             wrapped_label(error_msg, theme::text({.color = theme::TEXT_SOFT, .size = 13})),
             wrapped_label("解决方案：在 Windows 服务器上以管理员身份运行 PowerShell，执行以下命令：",
                           theme::heading(theme::FOREGROUND, 13) + "margin-top: 10px;"),
-            commands_frame(commands),
+            {list, 1},
             row({STRETCH, ok}),
         },
-        {.margins = 20, .spacing = 15}));
+        {.margins = MARGIN, .spacing = 15}));
+
+    // Left to itself, Qt stops at two thirds of the screen. The list scrolls only where the whole screen is too small.
+    ensurePolished();
+    const int width = MINIMUM_SIZE.width();
+    const int full_height = heightForWidth(width) - list->sizeHint().height() + box->heightForWidth(width - 2 * MARGIN);
+    resize(width, std::min(full_height, screen()->availableGeometry().height() * 9 / 10));
 }
 
 } // namespace vantrel

@@ -8,6 +8,7 @@
 #include "ui/history_panel/history_panel.h"
 #include "ui/monitor_center/monitor_center_panel.h"
 #include "ui/quick_check/quick_check_panel.h"
+#include "ui/reboot/reboot_flow.h"
 #include "ui/shell/bottom_bar.h"
 #include "ui/shell/close_confirm_dialog.h"
 #include "ui/shell/services.h"
@@ -186,13 +187,19 @@ void MainWindow::_add_tabs()
 {
     Stores& stores = _services.get_stores();
     const InputMemory memory(stores.input_history, stores.credentials);
+    const RebootFlow reboot(_translator, _services.get_locations().known_hosts_file);
 
     _quick_panel = new QuickCheckPanel(_translator, memory);
     connect(_quick_panel, &QuickCheckPanel::check_completed, this, &MainWindow::_on_check_completed);
+    connect(_quick_panel, &QuickCheckPanel::reboot_requested, this,
+            [this, reboot](const RemoteLogin& login) { reboot.reboot_typed_target(login, _quick_panel); });
     _add_tab(_quick_panel, "tab_quick");
 
     _batch_ip_panel = new BatchIpCheckPanel(_translator, memory);
     connect(_batch_ip_panel, &BatchIpCheckPanel::check_completed, this, &MainWindow::_on_batch_ip_check_completed);
+    connect(_batch_ip_panel, &BatchIpCheckPanel::reboot_requested, this, [this, reboot](const RemoteLogin& login) {
+        reboot.reboot_single_device_with_credentials(login, _batch_ip_panel);
+    });
     _add_tab(_batch_ip_panel, "tab_batch_ip");
 
     _batch_url_panel = new BatchUrlCheckPanel(_translator);

@@ -11,13 +11,15 @@ namespace vantrel {
 namespace {
 
 constexpr char REVIEW_FILE_NAME[] = "review_config.json";
+constexpr char KNOWN_HOSTS_FILE_NAME[] = "known_hosts";
 
 } // namespace
 
 DataLocations DataLocations::of_user()
 {
     return {.database_file = get_database_path(),
-            .review_file = QDir::homePath() + "/AppData/Roaming/tevo_vantrel/" + REVIEW_FILE_NAME};
+            .review_file = QDir::homePath() + "/AppData/Roaming/tevo_vantrel/" + REVIEW_FILE_NAME,
+            .known_hosts_file = QDir(get_user_data_dir()).filePath(KNOWN_HOSTS_FILE_NAME)};
 }
 
 DataLocations DataLocations::in_folder(const QString& folder)
@@ -25,7 +27,8 @@ DataLocations DataLocations::in_folder(const QString& folder)
     const QDir place(folder);
     return {.settings_file = place.filePath("settings.ini"),
             .database_file = place.filePath(DATABASE_NAME),
-            .review_file = place.filePath(REVIEW_FILE_NAME)};
+            .review_file = place.filePath(REVIEW_FILE_NAME),
+            .known_hosts_file = place.filePath(KNOWN_HOSTS_FILE_NAME)};
 }
 
 Services::Services(const DataLocations& locations, const Clock& clock)

@@ -21,6 +21,7 @@ struct DataLocations {
     QString settings_file;
     QString database_file;
     QString review_file;
+    QString known_hosts_file;
 };
 
 /// Owns everything of which the program has exactly one. It outlives the main window, which hands each panel the

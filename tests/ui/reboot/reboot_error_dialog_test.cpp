@@ -4,7 +4,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace vantrel::test {
@@ -45,6 +47,20 @@ TEST(RebootErrorDialog, EachButtonCopiesItsRowAndReturnsToNormalAfterTwoClicks)
     click(empty);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
     EXPECT_TRUE(wait_until([&] { return empty.text() == "📋 复制" && third.text() == "📋 复制"; }));
+}
+
+TEST(RebootErrorDialog, ALongListFitsTheScreenWithoutSqueezingItsRows)
+{
+    const TestTranslator translator;
+    RebootErrorDialog dialog(translator, "10.0.0.1", "failed", QStringList(30, QString("word ").repeated(30)));
+    dialog.show();
+
+    EXPECT_LE(dialog.height(), dialog.screen()->availableGeometry().height());
+    EXPECT_TRUE(wait_until([&] {
+        return std::ranges::all_of(dialog.findChildren<QLabel*>(), [](const QLabel* label) {
+            return label->height() >= label->heightForWidth(label->width());
+        });
+    }));
 }
 
 TEST(RebootErrorDialog, EnterClosesIt)

@@ -7,6 +7,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/services.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
@@ -23,7 +24,8 @@ using testing::SizeIs;
 enum class Tab { quick_check, batch_ip };
 
 const auto SENT = HasText("Information\nReboot command sent to 127.0.0.1.");
-const auto FAILED = AllOf(HasText("设备 127.0.0.1 重启失败"), HasText("127.0.0.1 could not be rebooted over SSH (port 22)"));
+const auto FAILED =
+    AllOf(HasText("设备 127.0.0.1 重启失败"), HasText("127.0.0.1 could not be rebooted over SSH (port 22)"));
 
 /// The real window, with the account of the test servers ready to be typed.
 class RebootTest : public testing::Test {
@@ -145,7 +147,8 @@ TEST_P(RebootFromTab, AWrongLoginIsTriedOverSshAndOverWinRm)
 
     EXPECT_THAT(reboot("en"), FAILED);
     EXPECT_THAT(console.lines().last(9),
-                ElementsAre("✅ 127.0.0.1 端口22已开放，尝试SSH连接...", "连接服务器 127.0.0.1 失败: 认证失败 - 用户名或密码错误",
+                ElementsAre("✅ 127.0.0.1 端口22已开放，尝试SSH连接...",
+                            "连接服务器 127.0.0.1 失败: 认证失败 - 用户名或密码错误",
                             "⚠️ SSH连接失败: 无法连接到服务器 127.0.0.1，尝试WinRM方案...", "",
                             "尝试WinRM方案（Windows原生远程管理）...", "正在检测 127.0.0.1 的 WinRM 服务...",
                             "✅ 127.0.0.1 端口5985已开放，尝试WinRM连接...", "发送重启命令...",
@@ -182,9 +185,10 @@ TEST_P(RebootFromTab, WinRmWithNtlmAndWithKerberos)
 TEST_P(RebootFromTab, AWinRmFaultATimeOutAndAMalformedAnswer)
 {
     const WinRmServer server;
-    for (const auto& [trouble, line] : {std::pair{"fault", "❌ WinRM连接异常 127.0.0.1: WSManFault - Access is denied."},
-                                        std::pair{"operation_timeout", "❌ WinRM连接超时 127.0.0.1"},
-                                        std::pair{"broken_xml", "❌ WinRM连接异常 127.0.0.1: ProtocolError"}}) {
+    for (const auto& [trouble, line] :
+         {std::pair{"fault", "❌ WinRM连接异常 127.0.0.1: WSManFault - Access is denied."},
+          std::pair{"operation_timeout", "❌ WinRM连接超时 127.0.0.1"},
+          std::pair{"broken_xml", "❌ WinRM连接异常 127.0.0.1: ProtocolError"}}) {
         server.set_script({.trouble = trouble});
         EXPECT_THAT(reboot(), FAILED);
         EXPECT_TRUE(console.contains(line)) << line;
@@ -244,12 +248,15 @@ TEST_F(QuickReboot, TakesAHostName)
     EXPECT_THAT(reboot(), HasText("Reboot command sent to localhost."));
 }
 
-TEST_F(QuickReboot, AFailingStoreEndsTheClick)
+TEST_F(QuickReboot, ARefusedSaveIsIgnoredButADatabaseThatCannotBeOpenedEndsTheClick)
 {
-    QWidget& button = reboot_button();
-    const LockedDatabase locked(stores.database);
+    {
+        const LockedDatabase locked(stores.database);
+        EXPECT_THAT(back_out(), HasText("Reboot this device"));
+    }
+    ASSERT_TRUE(QFile::remove(stores.database.path()) && QDir().mkdir(stores.database.path()));
     const DialogAnswer question;
-    click(button);
+    click(*panel, "quick_reboot_btn");
     EXPECT_FALSE(question.was_shown());
 }
 
