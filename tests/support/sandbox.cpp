@@ -56,6 +56,14 @@ void redirect_user_folders()
     }
 }
 
+// Without TZ, the C library reloads the zone at every use, under a lock that the thread sanitizer can't see.
+void pin_time_zone()
+{
+#ifndef _WIN32
+    setenv("TZ", ":/etc/localtime", 0);
+#endif
+}
+
 } // namespace
 
 int run_in_sandbox(int argc, char** argv, const std::function<int()>& run)
@@ -76,6 +84,7 @@ int run_in_sandbox(int argc, char** argv, const std::function<int()>& run)
 
     platform::prepare_process();
     redirect_user_folders();
+    pin_time_zone();
     const int result = run();
     std::error_code ignored;
     std::filesystem::remove_all(sandbox_folder(), ignored);
