@@ -48,6 +48,8 @@ int run()
 {
     Services services(DataLocations::of_user());
     MainWindow window(services);
+    // For the boxes that have no parent.
+    QApplication::setWindowIcon(window.windowIcon());
     apply_auto_start_setting(services.get_settings());
 
     QObject::connect(&window, &MainWindow::quitting, &limit_time_to_exit);

@@ -3,6 +3,7 @@
 #include "core/guard.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QStringListModel>
 #include <QTimer>
@@ -12,10 +13,16 @@ namespace {
 
 constexpr int SUGGESTION_LIMIT = 20;
 
-// A field gets the focus back whenever its own list closes; opening the list then would make it impossible to close.
 bool enters_field(const QEvent& event)
 {
-    return event.type() == QEvent::FocusIn && static_cast<const QFocusEvent&>(event).reason() != Qt::PopupFocusReason;
+    if (event.type() != QEvent::FocusIn) {
+        return false;
+    }
+    // A field gets the focus back whenever its list closes; opening the list then would make it impossible to close.
+    const bool returns_from_popup = static_cast<const QFocusEvent&>(event).reason() == Qt::PopupFocusReason;
+    // The list would cover the context menu.
+    const bool is_right_click = QGuiApplication::mouseButtons().testFlag(Qt::RightButton);
+    return !returns_from_popup && !is_right_click;
 }
 
 } // namespace
