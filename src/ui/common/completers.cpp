@@ -60,9 +60,9 @@ void MemoryCompleter::handle_focus_in(const QLineEdit* edit)
 bool MemoryCompleter::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == _edit && enters_field(*event)) {
-        // The field's own handling comes first.
+        // The field's own handling comes first. By then its window may have gone to the tray.
         QTimer::singleShot(0, this, [this] {
-            if (_edit->hasFocus()) {
+            if (_edit->hasFocus() && _edit->isVisible()) {
                 handle_focus_in(_edit);
             }
         });

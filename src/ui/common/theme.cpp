@@ -165,6 +165,8 @@ QString window_sheet()
         QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }
         QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
         QLabel { color: $FOREGROUND; }
+        QMenu::item:selected { background-color: $ACCENT_PRESSED; }
+        QMenu::item:disabled { color: $TEXT_DISABLED; }
     )");
 }
 
@@ -173,8 +175,11 @@ void apply_to_application()
     // The native Windows style ignores the palette, and would draw light menus under our white text.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(dark_palette());
-    qApp->setStyleSheet(sheet("QToolTip { background-color: $CARD; color: $FOREGROUND; border: none; padding: 6px "
-                              "10px; border-radius: 4px; }"));
+    // Where Qt draws the tray's balloon itself, it is pale yellow whatever the palette.
+    qApp->setStyleSheet(sheet(R"(
+        QToolTip { background-color: $CARD; color: $FOREGROUND; border: none; padding: 6px 10px; border-radius: 4px; }
+        QBalloonTip QLabel { color: $TEXT_ON_BRIGHT; }
+    )"));
 }
 
 } // namespace vantrel::theme
