@@ -178,7 +178,7 @@ void MonitorCenterPanel::_on_monitor_clicked(MonitorId monitor_id)
 
 void MonitorCenterPanel::_create_detail_panel()
 {
-    _detail_panel = new MonitorDetailPanel(_translator, _stores.monitor_history);
+    _detail_panel = new MonitorDetailPanel(_translator, _stores.monitor_history, _right_group);
     _right_group->layout()->addWidget(_detail_panel);
     connect(_detail_panel, &MonitorDetailPanel::back_clicked, this, [this] { _show_in_right_column(_summary); });
     connect(_detail_panel, &MonitorDetailPanel::edit_clicked, this,

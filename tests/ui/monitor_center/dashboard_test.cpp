@@ -83,6 +83,9 @@ TEST_F(Dashboard, AClosedOneDoesNotTouchItsSuccessor)
     EXPECT_FALSE(offers_dashboard());
     run_pass();
     EXPECT_SOON(cards(second), "0 1 0 0 0");
+
+    page->close_fullscreen();
+    EXPECT_EQ(open_window("FullscreenMonitorWindow"), nullptr);
 }
 
 TEST_F(Dashboard, TheTitleBarSlidesInAtTheTopEdgeAndClosesWhileThePageIsHidden)

@@ -260,6 +260,21 @@ TEST_F(Page, TheRightColumnShowsOneThingAtATime)
     EXPECT_THAT(list->names(), ElementsAre("Ungrouped", "Shop", "Shop (copy)"));
 }
 
+TEST_F(Page, TheLogTakesItsShareOfTheHeightWhereThereIsRoom)
+{
+    add(tcp_monitor("Shop", CLOSED_PORT));
+    open();
+    run_pass();
+    const QWidget& log_block = child(*page, "monitor_group");
+    EXPECT_EQ(log_block.height(), page->parentWidget()->height() * 65 / 100);
+
+    host->resize(1280, 1400);
+    EXPECT_SOON(log_block.height(), 700);
+    host->resize(600, 500);
+    EXPECT_SOON(log_block.height(), testing::Lt(300));
+    save_screenshot(*host, "page_small");
+}
+
 TEST_F(Page, TheOpenDetailViewFollowsItsMonitor)
 {
     const MonitorId shop = add(tcp_monitor("Shop", CLOSED_PORT));
