@@ -7,6 +7,9 @@
 namespace vantrel {
 namespace {
 
+constexpr int CARD_MARGIN = 15;
+constexpr int NARROW_CARD = 110;
+constexpr int NARROW_CARD_MARGIN = 6;
 constexpr int VALUE_SIZE = 28;
 constexpr int SMALLEST_VALUE_SIZE = 12;
 
@@ -22,7 +25,7 @@ public:
         setObjectName(object_name);
         setStyleSheet(theme::sheet("#%1 { background-color: $CARD; border-radius: 6px; }").arg(object_name));
         QLabel* title_label = plain_label(title, theme::text({.color = theme::TEXT_SECONDARY, .size = 12}));
-        setLayout(column({title_label, _value_label, _sub_label}, {.margins = 15, .spacing = 5}));
+        setLayout(column({title_label, _value_label, _sub_label}, {.margins = CARD_MARGIN, .spacing = 5}));
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         _value_label->setFixedHeight(VALUE_SIZE + 10);
         if (period) {
@@ -38,7 +41,13 @@ public:
     void set_subtext(const QString& text) { _sub_label->setText(text); }
 
 protected:
-    void resizeEvent(QResizeEvent* /*event*/) override { _fit_value(); }
+    void resizeEvent(QResizeEvent* /*event*/) override
+    {
+        const int side = width() < NARROW_CARD ? NARROW_CARD_MARGIN : CARD_MARGIN;
+        layout()->setContentsMargins(side, CARD_MARGIN, side, CARD_MARGIN);
+        layout()->activate();
+        _fit_value();
+    }
 
 private:
     void _fit_value()
