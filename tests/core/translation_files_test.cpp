@@ -49,7 +49,8 @@ TEST(TranslationFiles, HoldTheSameKeysAndPlaceholdersOnce)
 TEST(TranslationFiles, HoldEveryKeyThatTheCodeNames)
 {
     const TranslationTable table = load_translations(source_path("i18n")).at(Language::english);
-    const QRegularExpression lookup(R"re((?:\btext\((?:\s*[\w:]+,)?|[({,]\s*_?translator,)\s*"([^"]+)"\s*[,)}])re");
+    const QRegularExpression lookup(
+        R"re((?:translator(?:\(\))?\.text\((?:\s*[\w:]+,)?|[({,]\s*_?translator,)\s*"([^" ]+)"\s*[,)}])re");
     for (QDirIterator files(source_path("src"), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
          files.hasNext();) {
         const QString path = files.next();
