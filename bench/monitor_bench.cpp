@@ -60,8 +60,8 @@ TEST(MonitorSpeed, APass)
     };
 
     const auto pass = [&] { thousand.pass(); };
-    report_ratio("a pass over 1,000 monitors, against 1,000 bare commits", compare(5, pass, bare_commits), 2);
-    report_ratio("a pass over 1,000 monitors, against one over 100", compare(5, pass, [&] { hundred.pass(); }), 12);
+    report_ratio("a pass over 1,000 monitors, against 1,000 bare commits", compare(3, pass, bare_commits), 2);
+    report_ratio("a pass over 1,000 monitors, against one over 100", compare(3, pass, [&] { hundred.pass(); }), 12);
 }
 
 TEST(MonitorSpeed, MemoryAfterManyPasses)

@@ -178,6 +178,11 @@ void MonitorScheduler::_check_monitor(const MonitorItem& monitor)
         _uses.history.add_monitor_history_record(monitor.id, status_key(result.status), result.response_time,
                                                  result.message);
     });
+    if (_statuses.is_forgotten(monitor.id)) {
+        // The row waited for its turn behind the deletion of its monitor.
+        guarded("[监控调度器] 清理监控历史失败", [&] { _uses.history.delete_monitor_history(monitor.id); });
+        return;
+    }
     if (previous != MonitorStatus::paused) {
         _react(monitor, previous, result);
     }

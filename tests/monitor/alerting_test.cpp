@@ -219,6 +219,20 @@ TEST_F(Alerting, AFailedMailShowsInTheLogAndAnIncompleteChannelIsSkipped)
                                                                       "notification_error notification_email_error"));
 }
 
+TEST_F(Alerting, TheConfigurationOfAnEarlierRunServesWhenTheDatabaseFails)
+{
+    save_notification_config(services->configured());
+    NotificationConfigStore after_restart(stores.database);
+    AlertDispatcher dispatcher({stores.monitors, stores.monitor_history, after_restart, settings, translator, limiter,
+                                senders, taskbar, clock});
+    const LockedDatabase locked(stores.database);
+
+    dispatcher.send_notification({}, failure, {});
+    senders.wait_until_idle();
+
+    EXPECT_EQ(services->requests().size(), 4U);
+}
+
 TEST(AlertingUnderALock, TheAlertStillArrives)
 {
     REQUIRE_PRIVATE_NETWORK();
