@@ -1,0 +1,63 @@
+"""What every journey starts from: a new user on a new desktop."""
+
+import os
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from desktop import Desktop, wait_for
+from program import Program, load_texts
+from servers import Certificate
+
+TEXTS = load_texts("en_US")
+
+
+class Journey(unittest.TestCase):
+    """One journey in each process: the accessibility library can't change to another desktop."""
+
+    def setUp(self):
+        assert os.environ.get("VANTREL_TEST_NETWORK") == "1", "Start a journey through tests/e2e/run"
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory(ignore_cleanup_errors=True)))
+        self.desktop = Desktop(self.folder)
+        self.addCleanup(self.desktop.close)
+        self.certificate = Certificate(self.folder)
+        self.program = None
+
+    def tearDown(self):
+        if self.program and self.program.process.poll() is None:
+            # Only a journey that has failed leaves the program running.
+            print("On the screen:", self.program.describe(), sep="\n", file=sys.stderr)
+            self.program.kill()
+        if self.program:
+            print("On the console:", self.program.console, sep="\n", file=sys.stderr)
+
+    def serve(self, server):
+        self.addCleanup(server.stop)
+        return server
+
+    def preset(self, **settings):
+        file = Path(os.environ["XDG_CONFIG_HOME"]) / "Tevo" / "DozevudAdavaru.conf"
+        file.parent.mkdir(exist_ok=True)
+        file.write_text("[General]\n" + "".join(f"{key}={value}\n" for key, value in settings.items()))
+
+    def start(self):
+        self.program = Program(self.folder, {"SSL_CERT_FILE": str(self.certificate.file)})
+        return self.program
+
+    def exit_from_tray(self):
+        self.program.exit_from_tray()
+        wait_for(lambda: self.program.process.poll() is not None, "the program to end")
+        self.assertEqual(self.program.process.returncode, 0)
+        self.assertIn("[清理] 清理完成", self.program.console)
+
+    def add_monitor(self, name, url):
+        program = self.program
+        program.open_tab(TEXTS["tab_monitor"])
+        program.press(TEXTS["add_monitor"])
+        program.fill(TEXTS["display_name"], name)
+        program.fill(TEXTS["url_label"], url)
+        program.fill(TEXTS["heartbeat_interval"], "10", "spin button")
+        program.press(TEXTS["save"])
+        program.find(TEXTS["monitor_added"])
+        program.press("OK")

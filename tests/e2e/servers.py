@@ -1,0 +1,83 @@
+"""The servers that the program meets on its journeys."""
+
+import email
+import email.policy
+import json
+import logging
+import ssl
+import threading
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+from aiosmtpd.controller import Controller
+from aiosmtpd.smtp import AuthResult
+
+from desktop import run
+
+logging.getLogger("mail.log").setLevel(logging.ERROR)
+
+
+class Certificate:
+    """For 127.0.0.1, valid for 90 days. It signs itself, and the program trusts it through SSL_CERT_FILE."""
+
+    def __init__(self, folder):
+        self.file, key = folder / "certificate.pem", folder / "key.pem"
+        run("openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-days", 90,
+            "-subj", "/O=Journey Issuer/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+            "-keyout", key, "-out", self.file)
+        self.server_context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        self.server_context.load_cert_chain(self.file, key)
+
+
+class WebServer:
+    """Answers /404 and the like with that status and all else with 200, and keeps the JSON that is posted to it."""
+
+    def __init__(self, address, port, certificate=None):
+        self.posts = posts = []
+
+        class Handler(BaseHTTPRequestHandler):
+            def do_HEAD(self):
+                self.send_response(int(self.path[1:]) if self.path[1:].isdigit() else 200)
+                self.send_header("Content-Length", "2")
+                self.end_headers()
+
+            def do_GET(self):
+                self.do_HEAD()
+                self.wfile.write(b"ok")
+
+            def do_POST(self):
+                posts.append(json.loads(self.rfile.read(int(self.headers["Content-Length"]))))
+                self.do_GET()
+
+            def log_message(self, *_):
+                pass
+
+        self._server = ThreadingHTTPServer((address, port), Handler)
+        # Port probes hang up without a word.
+        self._server.handle_error = lambda *_: None
+        if certificate:
+            self._server.socket = certificate.server_context.wrap_socket(self._server.socket, server_side=True,
+                                                                         do_handshake_on_connect=False)
+        threading.Thread(target=self._server.serve_forever, args=(0.05,), daemon=True).start()
+
+    def stop(self):
+        self._server.shutdown()
+        self._server.server_close()
+
+
+class MailServer:
+    """Implicit TLS on port 465. It takes mail only after a login with this password."""
+
+    def __init__(self, certificate, password):
+        self.subjects = []
+        self._controller = Controller(
+            self, hostname="127.0.0.1", port=465, ssl_context=certificate.server_context, ready_timeout=30,
+            auth_required=True, auth_require_tls=False,
+            authenticator=lambda *call: AuthResult(success=call[-1].password == password.encode(), handled=False))
+        self._controller.start()
+
+    async def handle_DATA(self, _server, _session, envelope):
+        self.subjects.append(str(email.message_from_bytes(envelope.content, policy=email.policy.default)["Subject"]))
+        return "250 OK"
+
+    def stop(self):
+        self._controller.stop()
