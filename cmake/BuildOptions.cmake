@@ -7,7 +7,7 @@ add_library(vantrel_options INTERFACE)
 target_include_directories(vantrel_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 if(MSVC)
-    target_compile_options(vantrel_options INTERFACE /W4 /permissive- /utf-8 /Zc:__cplusplus)
+    target_compile_options(vantrel_options INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:/W4;/permissive-;/utf-8;/Zc:__cplusplus>")
 else()
     target_compile_options(vantrel_options INTERFACE
         -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Wold-style-cast -Wnon-virtual-dtor

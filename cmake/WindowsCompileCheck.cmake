@@ -41,7 +41,7 @@ endforeach()
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/moc/all.cpp CONTENT "${moc_includes}")
 
 add_library(windows_objects OBJECT EXCLUDE_FROM_ALL
-    ${sources} ${moc_outputs} ${PROJECT_BINARY_DIR}/moc/all.cpp)
+    ${sources} ${moc_outputs} ${PROJECT_BINARY_DIR}/moc/all.cpp ${VANTREL_WINDOWS_RESOURCES})
 target_link_libraries(windows_objects PRIVATE vantrel_options)
 target_include_directories(windows_objects SYSTEM PRIVATE
     ${headers} ${multiarch}/qt6 ${multiarch}/qt6/QtCore ${multiarch}/qt6/QtGui ${multiarch}/qt6/QtWidgets)

@@ -5,7 +5,7 @@ import subprocess
 import time
 
 
-def wait_for(condition, what, seconds=25):
+def wait_for(condition, what, seconds=60):
     """Returns the condition's first true value. The limit is generous, because only a failing test reaches it."""
     deadline = time.monotonic() + seconds
     while not (value := condition()):

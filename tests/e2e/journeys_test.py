@@ -24,7 +24,6 @@ class Journeys(Journey):
         program.find_containing("Journey Issuer")
 
         program.open_tab(TEXTS["tab_quick"])
-        #SHARE
         self.exit_from_tray()
 
     def test_both_batches(self):
@@ -75,7 +74,7 @@ class Journeys(Journey):
         dialog.fill("授权码/密码", "mail-secret", "password text")
         dialog.fill("收件人邮箱", "me@example.com")
         dialog.press("保存")
-        wait_for(lambda: query("SELECT 1 FROM notification_config"), "the settings to be saved")
+        wait_for(lambda: query("SELECT 1 FROM notification_configs"), "the settings to be saved")
 
         shop.stop()
         program.find("Failure: 1")
