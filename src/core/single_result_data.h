@@ -13,6 +13,8 @@ struct SingleResultData {
     QString port_status = QStringLiteral("-");
     QString url_status = QStringLiteral("-");
 
+    bool has_target() const { return !ip.isEmpty() && ip != u"-"; }
+
     bool operator==(const SingleResultData&) const = default;
 };
 

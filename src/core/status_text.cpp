@@ -213,4 +213,10 @@ QString url_status_text(const UrlStatus& status, const Translator& translator)
     return translator.text(status.word) + status.base.trimmed().sliced(status.word.size());
 }
 
+QString url_status_with_certificate(const UrlStatus& status, const Translator& translator)
+{
+    const QString text = url_status_text(status, translator);
+    return status.certificate ? with_detail(text, certificate_text(*status.certificate, translator)) : text;
+}
+
 } // namespace vantrel

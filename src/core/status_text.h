@@ -117,6 +117,8 @@ struct UrlStatus {
 UrlStatus parse_url_status(const QString& url_status);
 /// `base` with its leading key in the current language. A display word and the detail stay as they were stored.
 QString url_status_text(const UrlStatus& status, const Translator& translator);
+/// The same, with the certificate's sentence in parentheses behind it when there is one.
+QString url_status_with_certificate(const UrlStatus& status, const Translator& translator);
 
 /// The URL failures that are a bare key. "error_" + the key is their translation key.
 namespace url_failure {

@@ -4,6 +4,8 @@
 #include "ui/batch_ip_check/address_list_edit.h"
 #include "ui/batch_ip_check/format_help.h"
 #include "ui/common/message_box.h"
+#include "ui/share/share_image_generator.h"
+#include "ui/share/share_result_dialog.h"
 
 #include <QCheckBox>
 
@@ -78,6 +80,17 @@ QList<CheckResult> BatchIpCheckPanel::get_all_results() const
         results << result.check;
     }
     return results;
+}
+
+void BatchIpCheckPanel::open_share_dialog()
+{
+    const ShareTextGenerator texts(translator());
+    const ShareImageGenerator images(translator());
+    const ShareSource source{
+        .text = [&](bool desensitize) { return texts.generate_batch_ip_text(get_all_results(), desensitize); },
+        .image = [&](bool desensitize) { return images.generate_batch_ip_image(get_all_results(), desensitize); },
+    };
+    share_batch(*this, *_cards, translator(), source);
 }
 
 void BatchIpCheckPanel::start_run()

@@ -23,6 +23,7 @@ public:
     bool has_data() const override;
     /// One for each card, in their order.
     QList<CheckResult> get_all_results() const;
+    void open_share_dialog() override;
 
     /// Ends the run with a card for each result.
     void handle_finish(const std::vector<CheckResult>& results);

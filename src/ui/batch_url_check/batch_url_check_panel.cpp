@@ -4,7 +4,14 @@
 #include "core/console.h"
 #include "ui/batch_url_check/url_result_card.h"
 #include "ui/common/message_box.h"
+#include "ui/common/toast.h"
+#include "ui/share/report_files.h"
+#include "ui/share/share_image_generator.h"
+#include "ui/share/share_result_dialog.h"
 
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
 #include <QTextEdit>
 
 #include <variant>
@@ -33,6 +40,42 @@ BatchUrlCheckPanel::BatchUrlCheckPanel(const Translator& translator, QWidget* pa
 bool BatchUrlCheckPanel::has_data() const
 {
     return !parse_url_list(_batch_url_text->toPlainText()).isEmpty();
+}
+
+void BatchUrlCheckPanel::open_share_dialog()
+{
+    const ShareTextGenerator texts(translator());
+    const ShareImageGenerator images(translator());
+    const ShareSource source{
+        .text = [&](bool desensitize) { return texts.generate_batch_url_text(get_all_results(), desensitize); },
+        .image = [&](bool desensitize) { return images.generate_batch_url_image(get_all_results(), desensitize); },
+    };
+    share_batch(*this, *_cards, translator(), source);
+}
+
+void BatchUrlCheckPanel::copy_batch_result_to_clipboard()
+{
+    if (!require_cards(*this, *_cards, translator())) {
+        return;
+    }
+    const BatchReport report = ShareTextGenerator(translator()).batch_url_export(get_all_results(), Medium::text);
+    QGuiApplication::clipboard()->setText(to_text(report));
+    toast_widget().show_toast(translator().text("batch_copy_success"));
+}
+
+void BatchUrlCheckPanel::export_batch_result_as_image()
+{
+    if (!require_cards(*this, *_cards, translator())) {
+        return;
+    }
+    const QPixmap image = ShareImageGenerator(translator()).generate_batch_url_export(get_all_results());
+    const QString time = QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss");
+    try {
+        save_png(image, QDir::home().filePath("Desktop/batch_url_check_result_" + time + ".png"));
+        toast_widget().show_toast(translator().text("batch_image_saved"));
+    } catch (...) {
+        toast_widget().show_toast(translator().text("export_failed", {{"error", current_error_text()}}));
+    }
 }
 
 void BatchUrlCheckPanel::start_run()

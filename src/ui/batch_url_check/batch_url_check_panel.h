@@ -17,6 +17,11 @@ public:
     /// One for each card, in their order.
     QList<BatchUrlResult> get_all_results() const { return _cards->values(); }
 
+    void open_share_dialog() override;
+    // Two exports without a dialog; the image goes into the user's "Desktop" folder. No control offers them.
+    void copy_batch_result_to_clipboard();
+    void export_batch_result_as_image();
+
     /// Adds a card below the others.
     void handle_batch_result(const BatchUrlResult& result) { _cards->append(result); }
 

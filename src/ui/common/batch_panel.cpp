@@ -129,7 +129,7 @@ QWidget* BatchPanel::_make_results_box(CardView* cards)
     named(cards, cards->objectName(), {_translator, "batch_result_cards"});
 
     QToolButton* share = share_button(_translator);
-    connect(share, &QToolButton::clicked, this, &BatchPanel::share_requested);
+    connect(share, &QToolButton::clicked, this, &BatchPanel::open_share_dialog);
 
     auto* box = new QGroupBox;
     box->setObjectName("cards_group");

@@ -26,10 +26,8 @@ public:
     void start_batch_check();
     bool is_running() const { return _worker->is_running(); }
 
+    virtual void open_share_dialog() = 0;
     ToastWidget& toast_widget() const { return *_toast_widget; }
-
-signals:
-    void share_requested();
 
 protected:
     BatchPanel(const Translator& translator, QWidget* parent);

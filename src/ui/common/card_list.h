@@ -27,6 +27,7 @@ public:
     {
         _values = std::move(values);
         reset_cards(_values.size());
+        emit cards_changed();
     }
 
     void clear()
@@ -39,6 +40,7 @@ public:
     {
         _values.append(std::move(value));
         append_card();
+        emit cards_changed();
     }
 
     /// Keeps what the card now shows, for the next time that it is built.
@@ -55,6 +57,7 @@ public:
         if (const auto index = index_of(card)) {
             _values.removeAt(*index);
             remove_card(*index);
+            emit cards_changed();
         }
     }
 

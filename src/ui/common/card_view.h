@@ -18,6 +18,10 @@ public:
     QWidget& reveal(qsizetype index);
     void scroll_to_top();
 
+signals:
+    /// Cards were added, removed or replaced.
+    void cards_changed();
+
 protected:
     CardView();
 

@@ -65,9 +65,7 @@ QColor network_status_color(const QString& network_status)
 ColoredText format_url_status_rich(const QString& url_status, const Translator& translator)
 {
     const UrlStatus status = parse_url_status(url_status);
-    const QString text = url_status_text(status, translator);
-    return {status.certificate ? with_detail(text, certificate_text(*status.certificate, translator)) : text,
-            color_of(status)};
+    return {url_status_with_certificate(status, translator), color_of(status)};
 }
 
 } // namespace vantrel

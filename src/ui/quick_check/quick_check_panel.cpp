@@ -5,6 +5,8 @@
 #include "ui/common/message_box.h"
 #include "ui/common/toast.h"
 #include "ui/quick_check/quick_result_view.h"
+#include "ui/share/share_image_generator.h"
+#include "ui/share/share_result_dialog.h"
 
 namespace vantrel {
 namespace {
@@ -53,6 +55,7 @@ QuickCheckPanel::QuickCheckPanel(const Translator& translator, const InputMemory
 
     connect(_check_button, &QPushButton::clicked, this, &QuickCheckPanel::start_check);
     connect(_reboot_button, &QPushButton::clicked, this, &QuickCheckPanel::reboot_device);
+    connect(_result_view, &QuickResultView::share_requested, this, &QuickCheckPanel::open_share_dialog);
     for (const QLineEdit* input : {_ssh.user_input, _ssh.password_input}) {
         connect(input, &QLineEdit::textChanged, this, &QuickCheckPanel::_update_reboot_button_state);
     }
@@ -98,6 +101,22 @@ SingleResultData QuickCheckPanel::share_data() const
     const CheckTarget typed = _typed_target();
     return _result_view->shown_result().value_or(
         SingleResultData{.ip = typed.ip, .ports = typed.port, .url = typed.url});
+}
+
+void QuickCheckPanel::open_share_dialog()
+{
+    const SingleResultData result = share_data();
+    if (!result.has_target()) {
+        _toast->show_toast(_translator.text("share_no_results"));
+        return;
+    }
+    const ShareTextGenerator texts(_translator);
+    const ShareImageGenerator images(_translator);
+    const ShareSource source{
+        .text = [&](bool desensitize) { return texts.generate_single_result_text(result, desensitize); },
+        .image = [&](bool desensitize) { return images.generate_single_result_image(result, desensitize); },
+    };
+    ShareResultDialog(this, _translator, *_toast, source).exec();
 }
 
 CheckTarget QuickCheckPanel::_typed_target() const

@@ -27,6 +27,7 @@ public:
 
     /// The result on screen with what its check ran with. Without one: what the fields hold, and no statuses.
     SingleResultData share_data() const;
+    void open_share_dialog();
 
 signals:
     /// After the result is shown; the texts are as the engine gave them.
