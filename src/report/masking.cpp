@@ -121,7 +121,8 @@ QString mask_ip(const QString& ip)
 
 QString mask_url(const QString& url)
 {
-    const bool is_web = url.startsWith("http://", Qt::CaseInsensitive) || url.startsWith("https://", Qt::CaseInsensitive);
+    const bool is_web =
+        url.startsWith("http://", Qt::CaseInsensitive) || url.startsWith("https://", Qt::CaseInsensitive);
     return is_web ? masked(split_url(url)) : url;
 }
 
