@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace vantrel::bench {
@@ -54,6 +56,10 @@ TEST(Share, OfAThousandHosts)
     test::child<QTabWidget>(*dialog, "tab_widget").setCurrentIndex(1);
     measure("masking", WIDGET_IMAGE_MS, 1, [&] { test::child<QCheckBox>(*dialog, "desensitize_checkbox").click(); });
     measure("a resize step", 50, 0, [&] { dialog->resize(dialog->size() + QSize(0, 10)); });
+
+    QScrollBar* bar = test::child<QScrollArea>(*dialog, "image_scroll_area").verticalScrollBar();
+    measure("a scroll step", 50, 0, [&] { bar->setValue(bar->value() + bar->maximum() / RUNS); });
+    test::save_screenshot(*dialog, "share_thousand_hosts");
 }
 
 } // namespace

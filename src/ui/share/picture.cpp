@@ -64,18 +64,19 @@ private:
     int _measure(const Picture::Text& text)
     {
         const QFont font = font_of(text.style);
-        _break_into_lines(text.text, font);
-        if (!text.wraps && _lines->lineCount() > 1) {
-            _break_into_lines(QFontMetricsF(font).elidedText(text.text, Qt::ElideRight, _area.width()), font);
+        // "Anywhere", because a URL is one long word.
+        const auto mode = text.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap;
+        _lay_out(text.text, font, mode);
+        if (!text.wraps && _lines->lineAt(0).horizontalAdvance() > _area.width()) {
+            _lay_out(QFontMetricsF(font).elidedText(text.text, Qt::ElideRight, _area.width()), font, mode);
         }
         return std::max(_text_height, text.min_height);
     }
 
-    void _break_into_lines(const QString& text, const QFont& font)
+    void _lay_out(const QString& text, const QFont& font, QTextOption::WrapMode mode)
     {
         QTextOption option;
-        // A URL is one long word.
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setWrapMode(mode);
         _lines = std::make_unique<QTextLayout>(text, font);
         _lines->setTextOption(option);
         _lines->setCacheEnabled(true);

@@ -21,6 +21,14 @@ struct Shared {
     QString masked;
 };
 
+void keep_as_screenshot(const QString& png, const QString& name)
+{
+    QLabel label;
+    label.setPixmap(QPixmap(png));
+    label.setFixedSize(label.sizeHint());
+    save_screenshot(label, name);
+}
+
 void expect_nothing_to_share(QWidget& panel, const QString& toast)
 {
     const DialogAnswer dialog;
@@ -67,9 +75,7 @@ protected:
         EXPECT_FALSE(image.isNull());
         EXPECT_TRUE(QImage(path + ".png") == image);
 
-        QLabel saved;
-        saved.setPixmap(QPixmap(path + ".png"));
-        save_screenshot(saved, name + "_saved");
+        keep_as_screenshot(path + ".png", name + "_saved");
         return text;
     }
 
@@ -190,10 +196,8 @@ TEST_F(UrlTab, ExportsWithoutADialog)
     EXPECT_EQ(toast_of(panel), translator.text("batch_image_saved"));
     const QStringList files = desktop.entryList({"batch_url_check_result_????????_??????.png"});
     ASSERT_EQ(files.size(), 1);
-    QLabel saved;
-    saved.setPixmap(QPixmap(desktop.filePath(files.first())));
-    EXPECT_FALSE(saved.pixmap().isNull());
-    save_screenshot(saved, "share_url_export");
+    EXPECT_FALSE(QImage(desktop.filePath(files.first())).isNull());
+    keep_as_screenshot(desktop.filePath(files.first()), "share_url_export");
 }
 
 } // namespace
