@@ -15,8 +15,6 @@ namespace vantrel::bench {
 namespace {
 
 constexpr int RUNS = 5;
-/// What one image of 1,000 hosts costs when each line is a widget.
-constexpr double WIDGET_IMAGE_MS = 1900;
 
 TEST(Share, OfAThousandHosts)
 {
@@ -28,7 +26,9 @@ TEST(Share, OfAThousandHosts)
     const test::TestTranslator translator;
     const ShareTextGenerator texts(translator);
     const ShareImageGenerator images(translator);
-    images.generate_batch_ip_image(results.first(1)); // Loads the fonts.
+    // The image is some 350 MB, and no drawing can be faster than touching them once.
+    const QSize size = images.generate_batch_ip_image(results).size();
+    const auto fill_blank_image = [&] { QImage(size, QImage::Format_RGB32).fill(Qt::black); };
 
     int drawings = 0;
     const ShareSource source{
@@ -41,24 +41,32 @@ TEST(Share, OfAThousandHosts)
     };
     ToastWidget toast;
     std::optional<ShareResultDialog> dialog;
-    const auto measure = [&](const QString& what, double at_most, int drawings_each,
-                             const std::function<void()>& step) {
-        drawings = 0;
-        const double time = median_milliseconds(RUNS, [&] {
+    const auto settled = [](const std::function<void()>& step) {
+        return [step] {
             step();
             QCoreApplication::processEvents();
-        });
-        report_limit("Sharing 1,000 hosts: " + what, time, at_most);
-        report_limit("Sharing 1,000 hosts: " + what, 1.0 * drawings / RUNS, drawings_each, "drawings");
+        };
+    };
+    const auto report_drawings = [&](const QString& what, int at_most) {
+        report_limit("1,000 hosts, " + what, 1.0 * std::exchange(drawings, 0) / RUNS, at_most, "drawings");
+    };
+    const auto measure_drawing = [&](const QString& what, const std::function<void()>& step) {
+        report_ratio("1,000 hosts, " + what + " against a blank image", compare(RUNS, settled(step), fill_blank_image),
+                     3);
+        report_drawings(what, 1);
+    };
+    const auto measure_step = [&](const QString& what, const std::function<void()>& step) {
+        report_limit("1,000 hosts, " + what, median_milliseconds(RUNS, settled(step)), 50);
+        report_drawings(what, 0);
     };
 
-    measure("opening", WIDGET_IMAGE_MS, 1, [&] { dialog.emplace(nullptr, translator, toast, source).show(); });
+    measure_drawing("opening the share dialog", [&] { dialog.emplace(nullptr, translator, toast, source).show(); });
     test::child<QTabWidget>(*dialog, "tab_widget").setCurrentIndex(1);
-    measure("masking", WIDGET_IMAGE_MS, 1, [&] { test::child<QCheckBox>(*dialog, "desensitize_checkbox").click(); });
-    measure("a resize step", 50, 0, [&] { dialog->resize(dialog->size() + QSize(0, 10)); });
+    measure_drawing("masking", [&] { test::child<QCheckBox>(*dialog, "desensitize_checkbox").click(); });
+    measure_step("a resize step", [&] { dialog->resize(dialog->size() + QSize(0, 10)); });
 
     QScrollBar* bar = test::child<QScrollArea>(*dialog, "image_scroll_area").verticalScrollBar();
-    measure("a scroll step", 50, 0, [&] { bar->setValue(bar->value() + bar->maximum() / RUNS); });
+    measure_step("a scroll step", [&] { bar->setValue(bar->value() + bar->maximum() / RUNS); });
     test::save_screenshot(*dialog, "share_thousand_hosts");
 }
 
