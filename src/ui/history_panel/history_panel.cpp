@@ -60,7 +60,10 @@ QLayout* HistoryPanel::_make_filter_row()
     const auto apply_filter = [this] { _turn_to(0); };
     connect(_filter_ip_input, &QLineEdit::textChanged, this, apply_filter);
     connect(_start_date_edit, &QDateEdit::dateChanged, this, apply_filter);
-    connect(_end_date_edit, &QDateEdit::dateChanged, this, apply_filter);
+    connect(_end_date_edit, &QDateEdit::dateChanged, this, [this](QDate last_day) {
+        _ends_today = last_day == _today();
+        _turn_to(0);
+    });
     return row({
         plain_label({_translator, "filter_target"}),
         _filter_ip_input,
@@ -106,8 +109,18 @@ void HistoryPanel::_set_language()
     load_history();
 }
 
+void HistoryPanel::_follow_today()
+{
+    // The program stays open for months, and would hide every check since the first midnight.
+    if (const QDate today = _today(); _ends_today && _end_date_edit->date() < today) {
+        const QSignalBlocker keep_the_page(_end_date_edit);
+        _end_date_edit->setDate(today);
+    }
+}
+
 bool HistoryPanel::_load_page(qint64 page)
 {
+    _follow_today();
     return guarded(LOAD_FAILED, [&] {
         const CheckHistoryFilter filter =
             history_filter(_filter_ip_input->text(), _start_date_edit->date(), _end_date_edit->date());

@@ -37,6 +37,7 @@ private:
     QDate _today() const;
 
     void _set_language();
+    void _follow_today();
     bool _load_page(qint64 page);
     void _turn_to(qint64 page);
     void _update_pagination();
@@ -47,6 +48,8 @@ private:
     CheckHistoryStore& _store;
     const Clock& _clock;
     HistoryPage _page;
+    /// False while the user has another day as the end date.
+    bool _ends_today = true;
 
     QLineEdit* _filter_ip_input;
     QDateEdit* _start_date_edit;

@@ -97,6 +97,29 @@ TEST_F(HistoryTab, TheDatesIncludeTheirWholeDays)
     EXPECT_EQ(page.text(), "Page 1 of 1 (0 in total)");
 }
 
+TEST_F(HistoryTab, TheEndDateFollowsTodayUnlessTheUserHasChosenAnotherDay)
+{
+    auto& end_date = child<QDateEdit>(*panel, "end_date_edit");
+    const auto check_on_the_next_day = [&] {
+        clock.advance(std::chrono::days(1));
+        add_hosts(1);
+    };
+    add_hosts(21);
+    click(*panel, "next_btn");
+    check_on_the_next_day();
+    check_on_the_next_day();
+    EXPECT_EQ(end_date.date(), QDate(2025, 3, 3));
+    EXPECT_EQ(page.text(), "Page 2 of 2 (23 in total)");
+
+    end_date.setDate({2025, 3, 2});
+    check_on_the_next_day();
+    EXPECT_EQ(page.text(), "Page 1 of 2 (22 in total)");
+
+    end_date.setDate({2025, 3, 4});
+    check_on_the_next_day();
+    EXPECT_EQ(page.text(), "Page 1 of 2 (25 in total)");
+}
+
 TEST_F(HistoryTab, DeletingTheOnlyCardOfTheLastPageShowsThePageBefore)
 {
     add_hosts(21);
