@@ -94,9 +94,12 @@ QPushButton* BatchPanel::make_clear_button(const QString& object_name, QTextEdit
 
 void BatchPanel::lay_out(std::initializer_list<LayoutItem> inputs, CardView* cards)
 {
-    QWidget* left = frame(column(inputs, {.spacing = 15}));
-    left->setFixedWidth(INPUT_COLUMN_WIDTH);
-    setLayout(row({left, frame(column({_make_results_box(cards)}))}, {.margins = 15, .spacing = 15}));
+    // In a small window the inputs give up width to the cards, and scroll instead of being squeezed.
+    QScrollArea* left = scroll_area(frame(column(inputs, {.spacing = 15})));
+    left->setMaximumWidth(INPUT_COLUMN_WIDTH);
+    left->setFocusPolicy(Qt::NoFocus);
+    QWidget* right = frame(column({_make_results_box(cards)}));
+    setLayout(row({{left, 1}, {right, 1}}, {.margins = 15, .spacing = 15}));
 }
 
 void BatchPanel::begin_run()

@@ -250,6 +250,19 @@ TEST_F(BatchIpPanel, TheHelpButtonExplainsTheFormat)
     }
 }
 
+TEST_F(BatchIpPanel, ASmallWindowNeitherCoversNorSqueezesTheInputs)
+{
+    const QWidget& inputs = child(*panel, "common_group");
+    const QWidget& results = child(*panel, "cards_group");
+    const QSize roomy = inputs.size();
+    EXPECT_EQ(inputs.parentWidget()->width(), 380);
+
+    host.setFixedSize(560, 380);
+    ASSERT_TRUE(wait_until([&] { return results.height() < 380; }));
+    EXPECT_LT(inputs.mapTo(panel, inputs.rect().topRight()).x(), results.mapTo(panel, QPoint()).x());
+    EXPECT_EQ(inputs.height(), roomy.height());
+}
+
 TEST_F(BatchIpPanel, TabFollowsTheOrderOnScreen)
 {
     panel->handle_finish({{"127.0.0.1", "Up", "-", "-"}});
