@@ -69,5 +69,21 @@ TEST(Durability, AFullDiskIsAnErrorAndTheOldRowsStay)
     EXPECT_NO_THROW(Stores(stores.database.path(), real_clock()));
 }
 
+TEST(Durability, AReadOnlyFileStillOpensSoThatItsMonitorsAreWatched)
+{
+    REQUIRE_PRIVATE_NETWORK();
+    const QString folder = make_temporary_folder();
+    const SmallDisk disk(folder, 256);
+    const QString path = folder + "/read_only.db";
+    Stores(path, real_clock()).monitors.add_monitor_item({{.name = "Shop"}});
+    run_program("mount", {"-o", "remount,bind,ro", folder});
+
+    Stores stores(path, real_clock());
+
+    EXPECT_EQ(stores.monitors.get_monitor_items().size(), 1U);
+    EXPECT_THROW(stores.monitor_history.add_monitor_history_record(1, "status_normal"), StoreError);
+    EXPECT_FALSE(stores.notification_config.save_notification_config({}));
+}
+
 } // namespace
 } // namespace vantrel::test
