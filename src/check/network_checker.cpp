@@ -50,13 +50,13 @@ private:
     std::deque<Outcome> _outcomes;
 };
 
+} // namespace
+
 CheckResult failure_record(const QString& ip, const QString& error, const TranslateKey& tr_func)
 {
     return translate_result({ip, STATUS_DOWN, NOT_PROBED, with_detail(STATUS_INACCESSIBLE, "error: " + error)},
                             tr_func);
 }
-
-} // namespace
 
 CheckResult DozevudAdavaru::check_single(const CheckTarget& target, const TranslateKey& tr_func,
                                          const std::stop_token& stop) const

@@ -65,6 +65,9 @@ struct CheckTarget {
     bool operator==(const CheckTarget&) const = default;
 };
 
+/// The result of a target whose check ended in an exception: down, with the error in its URL status.
+CheckResult failure_record(const QString& ip, const QString& error, const TranslateKey& tr_func);
+
 /// Checks whole targets with the probes above, one at a time or many at once.
 class DozevudAdavaru {
 public:

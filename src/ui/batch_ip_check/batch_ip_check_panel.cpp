@@ -17,13 +17,12 @@ namespace {
 constexpr int PARALLEL_CHECKS = 10;
 
 std::vector<CheckResult> failures_of(const std::vector<CheckTarget>& targets, const QString& error,
-                                     const Translator& translator)
+                                     const TranslateKey& tr_func)
 {
     std::vector<CheckResult> results;
     results.reserve(targets.size());
     for (const CheckTarget& target : targets) {
-        results.push_back({target.ip, translator.text(STATUS_DOWN), NOT_PROBED,
-                           with_detail(translator.text(STATUS_INACCESSIBLE), "error: " + error)});
+        results.push_back(failure_record(target.ip, error, tr_func));
     }
     return results;
 }
@@ -123,7 +122,7 @@ void BatchIpCheckPanel::start_run()
                 .check_batch_parallel(targets, tr_func, on_progress, job.stop_token());
         },
         [this](const std::vector<CheckResult>& results) { handle_finish(results); },
-        [this, targets](const QString& error) { handle_finish(failures_of(targets, error, translator())); });
+        [this, targets](const QString& error) { handle_finish(failures_of(targets, error, key_translator())); });
 }
 
 void BatchIpCheckPanel::handle_finish(const std::vector<CheckResult>& results)

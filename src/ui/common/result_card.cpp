@@ -62,6 +62,24 @@ QColor network_status_color(const QString& network_status)
     return parse_network_status(network_status).value_or(false) ? theme::SUCCESS : theme::FAILURE;
 }
 
+RichText format_port_status_rich(const QString& port_status, const Translator& translator)
+{
+    QList<RichText> groups;
+    const auto add_group = [&](const QString& heading, const QColor& color, const QStringList& ports) {
+        if (!ports.isEmpty()) {
+            groups << RichText(heading, {.color = color, .bold = true}) + RichText(": " + ports.join(", "));
+        }
+    };
+    const PortGroups ports = parse_port_status(port_status);
+    add_group(translator.text("open_ports"), theme::SUCCESS, ports.open_ports);
+    add_group(translator.text("closed_ports"), theme::FAILURE, ports.closed_ports);
+
+    if (groups.isEmpty()) {
+        return RichText(port_status.isEmpty() ? NOT_PROBED : port_status);
+    }
+    return RichText::join(groups, "; ");
+}
+
 ColoredText format_url_status_rich(const QString& url_status, const Translator& translator)
 {
     const UrlStatus status = parse_url_status(url_status);

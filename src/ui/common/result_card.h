@@ -24,6 +24,9 @@ QPushButton* delete_button(const Translator& translator, const char* padding = "
 /// Green for a host that is up, red for anything else.
 QColor network_status_color(const QString& network_status);
 
+/// "Open: 22, 443; Closed: 80", with coloured headings. A status that names no port comes back as it is.
+RichText format_port_status_rich(const QString& port_status, const Translator& translator);
+
 struct ColoredText {
     QString text;
     QColor color;

@@ -60,7 +60,7 @@ RichText port_text(const CheckHistoryRecord& record, const Translator& translato
 {
     const QString mark = was_probed(record.port_status) ? "🔌 " : " ";
     return RichText(mark + translator.text("port_status_label") + ": ") +
-           format_port_status_html(record.port_status, translator);
+           format_port_status_rich(record.port_status, translator);
 }
 
 RichText url_text(const CheckHistoryRecord& record, const Translator& translator)

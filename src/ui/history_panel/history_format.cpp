@@ -32,18 +32,4 @@ QString translate_network_status(const QString& network_status, const Translator
     return or_dash(network_status);
 }
 
-RichText format_port_status_html(const QString& port_status, const Translator& translator)
-{
-    QList<RichText> groups;
-    const auto add_group = [&](const QString& title, const QStringList& ports, const QColor& color) {
-        if (!ports.isEmpty()) {
-            groups << RichText(title, {.color = color, .bold = true}) + RichText(": " + ports.join(", "));
-        }
-    };
-    const PortGroups ports = parse_port_status(port_status);
-    add_group(translator.text("open_ports"), ports.open_ports, theme::SUCCESS);
-    add_group(translator.text("closed_ports"), ports.closed_ports, theme::FAILURE);
-    return groups.isEmpty() ? RichText(or_dash(port_status)) : RichText::join(groups, "; ");
-}
-
 } // namespace vantrel

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/translator.h"
-#include "ui/common/rich_text.h"
 
 #include <QDate>
 
-// From the stored values of a record to what its card shows. See also `format_url_status_rich`.
+// From the stored values of a record to what its card shows. See also ui/common/result_card.h.
 namespace vantrel {
 
 /// "09:05" for today, otherwise "2025-03-01 09:05". Of a text that is no time, its beginning.
@@ -13,8 +12,5 @@ QString format_time(const QString& check_time, QDate today);
 
 /// Up and down in the current language, whichever language they were stored in.
 QString translate_network_status(const QString& network_status, const Translator& translator);
-
-/// "Open: 22, 443; Closed: 80". A text in which no port can be found stays as it is.
-RichText format_port_status_html(const QString& port_status, const Translator& translator);
 
 } // namespace vantrel

@@ -9,17 +9,6 @@
 #include "ui/share/share_result_dialog.h"
 
 namespace vantrel {
-namespace {
-
-CheckResult failed_result(const QString& ip, const QString& error, const Translator& translator)
-{
-    return {.ip = ip,
-            .network_status = translator.text(STATUS_DOWN),
-            .port_status = NOT_PROBED,
-            .url_status = with_detail(translator.text(STATUS_INACCESSIBLE), "error: " + error)};
-}
-
-} // namespace
 
 QuickCheckPanel::QuickCheckPanel(const Translator& translator, const InputMemory& memory, QWidget* parent)
     : QWidget(parent),
@@ -74,13 +63,13 @@ void QuickCheckPanel::start_check()
 
     _result_view->show_checking();
     _check_button->setEnabled(false);
+    const TranslateKey translate = [&translator = _translator](const QString& key) { return translator.text(key); };
     _worker.start(
-        [target, &translator = _translator](const TabWorker::Job& job) {
-            const TranslateKey translate = [&](const QString& key) { return translator.text(key); };
+        [target, translate](const TabWorker::Job& job) {
             return DozevudAdavaru().check_single(target, translate, job.stop_token());
         },
         [this, target](const CheckResult& result) { _handle_result(target, result); },
-        [this, target](const QString& error) { _handle_result(target, failed_result(target.ip, error, _translator)); });
+        [this, target, translate](const QString& error) { _handle_result(target, failure_record(target.ip, error, translate)); });
 }
 
 void QuickCheckPanel::reboot_device()

@@ -23,24 +23,6 @@ QColor color_of(CertificateLevel level)
 
 } // namespace
 
-RichText format_port_status_rich(const QString& port_status, const Translator& translator)
-{
-    QList<RichText> groups;
-    const auto add_group = [&](const QString& heading, const QColor& color, const QStringList& ports) {
-        if (!ports.isEmpty()) {
-            groups << RichText(heading, {.color = color, .bold = true}) + RichText(": " + ports.join(", "));
-        }
-    };
-    const PortGroups ports = parse_port_status(port_status);
-    add_group(translator.text("open_ports"), theme::SUCCESS, ports.open_ports);
-    add_group(translator.text("closed_ports"), theme::FAILURE, ports.closed_ports);
-
-    if (groups.isEmpty()) {
-        return RichText(port_status.isEmpty() ? NOT_PROBED : port_status);
-    }
-    return RichText::join(groups, "; ");
-}
-
 UrlStatusDisplay format_url_status_rich(const QString& url_status, const QString& url, const Translator& translator)
 {
     const UrlStatus status = parse_url_status(url_status);

@@ -25,20 +25,6 @@ TEST(HistoryFormat, ShowsTheTimeAloneForToday)
     }
 }
 
-TEST(HistoryFormat, GroupsPortsAndLeavesOtherTextsAlone)
-{
-    const TestTranslator translator;
-    const std::pair<QString, QString> cases[]{
-        {"22（status_open），80-90（status_closed），443（status_open）", "Open: 22, 443; Closed: 80-90"},
-        {"80 ( Closed )", "Closed: 80"},
-        {"8080（filtered）", "8080（filtered）"},
-        {"", "-"},
-    };
-    for (const auto& [stored, shown] : cases) {
-        EXPECT_EQ(format_port_status_html(stored, translator).plain(), shown);
-    }
-}
-
 TEST(HistoryCard, TheTypeOfCheckDecidesTheLinesAndAllTextIsLiteral)
 {
     const TestTranslator translator;

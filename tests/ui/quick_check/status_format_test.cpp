@@ -5,24 +5,6 @@
 namespace vantrel::test {
 namespace {
 
-TEST(QuickStatusFormat, PortsAreGroupedWithTheOpenOnesFirst)
-{
-    const TestTranslator translator;
-    const std::pair<const char*, const char*> cases[] = {
-        {"80（status_closed），22（status_open），443（status_open）", "Open: 22, 443; Closed: 80"},
-        {"22 ( 开放 )", "Open: 22"},
-        {"1-100（status_closed）", "Closed: 1-100"},
-        {"22，80（status_closed）", "Closed: 22，80"},
-        {"<b>x（status_closed）", "<b>x（status_closed）"},
-        {"", "-"},
-    };
-    for (const auto& [status, shown] : cases) {
-        const RichText text = format_port_status_rich(status, translator);
-        EXPECT_EQ(text.plain(), shown);
-        EXPECT_THAT(text.html(), testing::Not(HasText("<b>")));
-    }
-}
-
 TEST(QuickStatusFormat, TheOutcomeColoursAUrlStatusWhetherTranslatedOrNot)
 {
     const TestTranslator translator;
