@@ -112,7 +112,6 @@ void BatchIpCheckPanel::start_run()
     }
 
     _cards->clear();
-    begin_run();
     const auto show_progress = [this](int percent) { handle_progress(percent); };
     worker().start(
         [targets, show_progress, tr_func = key_translator()](const TabWorker::Job& job) {

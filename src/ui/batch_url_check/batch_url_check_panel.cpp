@@ -87,7 +87,6 @@ void BatchUrlCheckPanel::start_run()
     }
 
     _cards->clear();
-    begin_run();
     const auto show = [this](const BatchUrlResult& result, int percent) {
         handle_batch_result(result);
         handle_progress(percent);

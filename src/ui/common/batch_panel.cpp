@@ -51,6 +51,9 @@ void BatchPanel::start_batch_check()
     if (!is_running() && !_starting) {
         const QScopedValueRollback starting(_starting, true);
         guarded(QStringLiteral("[批量检测] 启动失败"), [this] { start_run(); });
+        if (is_running()) {
+            _begin_run();
+        }
     }
 }
 
@@ -102,13 +105,6 @@ void BatchPanel::lay_out(std::initializer_list<LayoutItem> inputs, CardView* car
     setLayout(row({{left, 1}, {right, 1}}, {.margins = 15, .spacing = 15}));
 }
 
-void BatchPanel::begin_run()
-{
-    _progress_bar->setValue(0);
-    _progress_bar->show();
-    _batch_check_btn->setEnabled(false);
-}
-
 void BatchPanel::handle_progress(int progress)
 {
     _progress_bar->setValue(progress);
@@ -123,6 +119,13 @@ void BatchPanel::end_run()
 TranslateKey BatchPanel::key_translator() const
 {
     return [&translator = _translator](const QString& key) { return translator.text(key); };
+}
+
+void BatchPanel::_begin_run()
+{
+    _progress_bar->setValue(0);
+    _progress_bar->show();
+    _batch_check_btn->setEnabled(false);
 }
 
 QWidget* BatchPanel::_make_results_box(CardView* cards)

@@ -39,9 +39,8 @@ protected:
     QPushButton* make_clear_button(const QString& object_name, QTextEdit* list);
     void lay_out(std::initializer_list<LayoutItem> inputs, CardView* cards);
 
-    /// Reads the form. It either tells the user what is wrong, or calls `begin_run` and starts the worker.
+    /// Reads the form. It either tells the user what is wrong, or starts the worker.
     virtual void start_run() = 0;
-    void begin_run();
     void handle_progress(int progress);
     void end_run();
 
@@ -51,6 +50,7 @@ protected:
     TabWorker& worker() const { return *_worker; }
 
 private:
+    void _begin_run();
     QWidget* _make_results_box(CardView* cards);
 
     const Translator& _translator;
