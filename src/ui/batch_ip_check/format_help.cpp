@@ -17,7 +17,7 @@ void show_ip_format_help(QWidget* parent, const Translator& translator)
     QDialog dialog(parent);
     dialog.setWindowTitle(translator.text("information"));
     dialog.setMinimumWidth(DIALOG_WIDTH);
-    dialog.setStyleSheet(theme::sheet("QDialog { background-color: $WINDOW; color: $FOREGROUND; }"));
+    dialog.setStyleSheet(theme::dialog_sheet());
 
     QLabel* help = plain_label({translator, "ip_format_help"}, theme::text({.color = theme::FOREGROUND, .size = 14}));
     help->setWordWrap(true);

@@ -118,6 +118,11 @@ QString option_check_box()
     )");
 }
 
+QString dialog_sheet()
+{
+    return sheet("QDialog { background-color: $WINDOW; color: $FOREGROUND; }");
+}
+
 QString window_sheet()
 {
     return sheet(R"(

@@ -53,6 +53,9 @@ QString save_button();
 QString cancel_button();
 QString option_check_box();
 
+/// The background and text of a dialog that a check tab or the history opens.
+QString dialog_sheet();
+
 /// The main window's sheet: the default look of everything inside it.
 QString window_sheet();
 

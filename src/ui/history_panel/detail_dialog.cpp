@@ -26,7 +26,7 @@ void show_detail(const CheckHistoryRecord& record, const Translator& translator,
     const QString title =
         record.check_type == check_type::BATCH_URL ? "📋 批量网址检测详情 - " : "📋 批量IP检测详情 - ";
     dialog.setWindowTitle(title + record.ip);
-    dialog.setStyleSheet(theme::sheet("QDialog { background-color: $WINDOW; color: $FOREGROUND; }"));
+    dialog.setStyleSheet(theme::dialog_sheet());
 
     QFrame* fields = frame(column({
                                field_line(translator.text("ip_url"), record.ip),

@@ -79,7 +79,7 @@ RebootErrorDialog::RebootErrorDialog(const Translator& translator, const QString
     setWindowTitle(translator.text("error"));
     setModal(true);
     setMinimumSize(MINIMUM_SIZE);
-    setStyleSheet(theme::sheet("QDialog { background-color: $WINDOW; color: $FOREGROUND; }"));
+    setStyleSheet(theme::dialog_sheet());
 
     QFrame* box = commands_frame(commands);
     QScrollArea* list = scroll_area(box);
