@@ -77,6 +77,8 @@ QLayout* HistoryPanel::_make_filter_row()
 QLayout* HistoryPanel::_make_bottom_row()
 {
     _page_label->setObjectName("page_label");
+    // In a small window the end of this text gives way, and not the buttons.
+    _page_label->setMinimumWidth(1);
     QPushButton* refresh_btn = push_button("refresh_btn", {_translator, "refresh"});
     // The window's sheet colours the button by this name.
     QPushButton* clear_all_btn = push_button("danger", {_translator, "clear_history"});

@@ -69,7 +69,9 @@ void QuickCheckPanel::start_check()
             return DozevudAdavaru().check_single(target, translate, job.stop_token());
         },
         [this, target](const CheckResult& result) { _handle_result(target, result); },
-        [this, target, translate](const QString& error) { _handle_result(target, failure_record(target.ip, error, translate)); });
+        [this, target, translate](const QString& error) {
+            _handle_result(target, failure_record(target.ip, error, translate));
+        });
 }
 
 void QuickCheckPanel::reboot_device()
