@@ -1,6 +1,8 @@
 #include "check/network_checker.h"
 #include "net/curl_handle.h"
 
+#include <QTimeZone>
+
 #include <openssl/ssl.h>
 
 #include <ctime>
@@ -47,7 +49,7 @@ std::optional<CertificateNote> describe(const X509* certificate, WallTime now)
     const QDate date(end.tm_year + 1900, end.tm_mon + 1, end.tm_mday);
     // In milliseconds, because the year 9999 does not fit the wall clock's own unit.
     const milliseconds end_time(
-        QDateTime(date, QTime(end.tm_hour, end.tm_min, end.tm_sec), Qt::UTC).toMSecsSinceEpoch());
+        QDateTime(date, QTime(end.tm_hour, end.tm_min, end.tm_sec), QTimeZone::utc()).toMSecsSinceEpoch());
     const qint64 days_left = floor<days>(end_time - floor<milliseconds>(now.time_since_epoch())).count();
     return CertificateNote{days_left < 0, days_left, date.toString(Qt::ISODate), issuer_organisation(certificate)};
 }

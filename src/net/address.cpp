@@ -21,6 +21,17 @@ struct Lookup {
     std::optional<Ipv4Address> address;
 };
 
+// Control characters stay, for libcurl to refuse, and so do the escapes that are there already.
+QString percent_encoded(const QString& text)
+{
+    QByteArray encoded;
+    for (const char byte : text.toUtf8()) {
+        const bool is_ascii = static_cast<unsigned char>(byte) < 0x80;
+        encoded += is_ascii && byte != ' ' ? QByteArray(1, byte) : QByteArray(1, byte).toPercentEncoding();
+    }
+    return QString::fromLatin1(QByteArrayView(encoded));
+}
+
 } // namespace
 
 std::optional<Ipv4Address> parse_ipv4(QStringView text)
@@ -37,24 +48,16 @@ std::optional<Ipv4Address> parse_ipv4(QStringView text)
     return count == address.size() ? std::optional(address) : std::nullopt;
 }
 
-QString decimal_host(const QString& host)
+QString format_ipv4(Ipv4Address address)
 {
-    const std::optional<Ipv4Address> address = parse_ipv4(host);
-    if (!address) {
-        return host;
-    }
-    const auto [first, second, third, fourth] = *address;
+    const auto [first, second, third, fourth] = address;
     return QString::asprintf("%d.%d.%d.%d", first, second, third, fourth);
 }
 
-QString with_decimal_host(const QString& url)
+QString decimal_host(const QString& host)
 {
-    static const QRegularExpression numeric_host(R"(^\w+:/+(?:[^/?#]*@)?([0-9.]+)(?::[0-9]*)?(?:[/?#]|\z))");
-    const QRegularExpressionMatch match = numeric_host.match(url);
-    if (!match.hasMatch()) {
-        return url;
-    }
-    return QString(url).replace(match.capturedStart(1), match.capturedLength(1), decimal_host(match.captured(1)));
+    const std::optional<Ipv4Address> address = parse_ipv4(host);
+    return address ? format_ipv4(*address) : host;
 }
 
 std::string ascii_host(const QString& host)
@@ -64,6 +67,19 @@ std::string ascii_host(const QString& host)
     }
     const bool is_ascii = std::ranges::all_of(host, [](QChar unit) { return unit.unicode() < 0x80; });
     return (is_ascii ? host.toLatin1() : QUrl::toAce(host)).toStdString();
+}
+
+QString ascii_url(const QString& url)
+{
+    static const QRegularExpression up_to_host(R"(^(\w+:/+(?:[^/?#]*@)?)([^/?#:]*))");
+    const QRegularExpressionMatch match = up_to_host.match(url);
+    if (!match.hasMatch()) {
+        return url;
+    }
+    const QString host = QString::fromStdString(ascii_host(match.captured(2)));
+    // Without its host, the path would be taken for one.
+    return percent_encoded(match.captured(1)) + (host.isEmpty() ? match.captured(2) : decimal_host(host)) +
+           percent_encoded(url.sliced(match.capturedEnd()));
 }
 
 QString with_scheme(const QString& url)

@@ -20,7 +20,11 @@ using namespace std::chrono_literals;
 // Never undone: a name lookup may still be running when the process ends.
 CURLcode set_up_library()
 {
-    static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
+    static const CURLcode result = [] {
+        // A build for Windows may offer Schannel too, which takes neither our roots nor our reading of a certificate.
+        curl_global_sslset(CURLSSLBACKEND_OPENSSL, nullptr, nullptr);
+        return curl_global_init(CURL_GLOBAL_DEFAULT);
+    }();
     return result;
 }
 
@@ -91,15 +95,14 @@ void CurlHandle::set(CURLoption option, const QString& text)
 
 void CurlHandle::set_url(const QString& url, const char* protocols)
 {
-    // libcurl refuses a blank, which people do leave in a path or a query.
-    const QString address = url.trimmed().replace(u' ', "%20");
+    const QString address = ascii_url(url.trimmed());
     const qsizetype scheme_end = address.indexOf("://");
     if (scheme_end < 0 || !QString(protocols).split(u',').contains(address.first(scheme_end), Qt::CaseInsensitive)) {
         throw NetError(NetFailure::other,
                        "The URL must begin with " + QString(protocols).replace(u',', ":// or ") + "://");
     }
     set(CURLOPT_PROTOCOLS_STR, protocols);
-    set(CURLOPT_URL, with_decimal_host(address));
+    set(CURLOPT_URL, address);
 }
 
 CURLcode CurlHandle::perform(std::chrono::milliseconds timeout, const std::stop_token& stop)

@@ -13,6 +13,8 @@ namespace vantrel {
 namespace {
 
 constexpr qsizetype MAX_HEADER_BYTES = 256 * 1024;
+/// More than a sound answer needs. Headers that trickle in would otherwise hold the thread for hours.
+constexpr int TIMEOUTS_PER_EXCHANGE = 10;
 
 /// Collects one answer, and ends the transfer when that has no end of its own.
 struct Receiver {
@@ -118,7 +120,7 @@ bool may_see_credentials(const QUrl& from, const QUrl& to)
 
 void follow_redirect(HttpRequest& request, int status, const QString& target)
 {
-    if (!may_see_credentials(QUrl(with_decimal_host(request.url)), QUrl(target))) {
+    if (!may_see_credentials(QUrl(ascii_url(request.url)), QUrl(target))) {
         remove_headers(request.headers, {"Authorization", "Cookie", "Host"});
     }
     request.url = target;
@@ -175,6 +177,8 @@ HttpResponse HttpClient::_exchange(const HttpRequest& request, const std::stop_t
     Receiver receiver{request};
     _curl->set_url(request.url, "http,https");
     set_method(*_curl, request);
+    const std::chrono::milliseconds limit = request.total_timeout.value_or(TIMEOUTS_PER_EXCHANGE * request.timeout);
+    _curl->set(CURLOPT_TIMEOUT_MS, static_cast<long>(limit.count()));
     _curl->set(CURLOPT_HTTPHEADER, headers.get());
     _curl->set(CURLOPT_HEADERDATA, &receiver);
     _curl->set(CURLOPT_WRITEDATA, &receiver);

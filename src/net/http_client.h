@@ -36,6 +36,8 @@ struct HttpRequest {
     QByteArray body;
     /// Bounds the connection, each wait for data, and the time for which the answer's body may flow.
     std::chrono::milliseconds timeout = std::chrono::seconds(10);
+    /// Bounds the request and its answer as a whole, anew after each redirect. Without a value, ten times `timeout`.
+    std::optional<std::chrono::milliseconds> total_timeout;
     /// One more is a failure. With 0, a redirect is returned like any other answer.
     int max_redirects = 0;
     /// How much of the answer's body is kept. The rest is read and dropped.

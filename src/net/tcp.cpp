@@ -21,9 +21,4 @@ TcpConnection tcp_connect(const QString& host, qint64 port, std::chrono::millise
     return std::move(platform::connect_tcp(*address, ports, timeout, stop).front());
 }
 
-bool is_port_open(const QString& host, qint64 port, std::chrono::milliseconds timeout, const std::stop_token& stop)
-{
-    return tcp_connect(host, port, timeout, stop).connected();
-}
-
 } // namespace vantrel

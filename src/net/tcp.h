@@ -13,8 +13,4 @@ using platform::TcpConnection;
 TcpConnection tcp_connect(const QString& host, qint64 port, std::chrono::milliseconds timeout,
                           const std::stop_token& stop = {});
 
-/// Whether the port accepts a connection, which is closed again at once.
-bool is_port_open(const QString& host, qint64 port, std::chrono::milliseconds timeout,
-                  const std::stop_token& stop = {});
-
 } // namespace vantrel

@@ -50,7 +50,6 @@ WinRmTransport::WinRmTransport(const RemoteLogin& login, std::chrono::millisecon
     // The login belongs to the connection, which a proxy would not keep.
     _http.handle().set(CURLOPT_NOPROXY, "*");
     _http.handle().set(CURLOPT_IPRESOLVE, long{CURL_IPRESOLVE_V4});
-    _http.handle().set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     _log_in();
 }
 
@@ -97,7 +96,7 @@ HttpResponse WinRmTransport::_post(HttpHeaders headers, QByteArray body)
                            .method = "POST",
                            .headers = std::move(headers),
                            .body = std::move(body),
-                           .timeout = _timeout});
+                           .timeout = _timeout, .total_timeout = _timeout});
     } catch (const NetError& error) {
         throw error.is_timeout() ? RemoteError(Kind::timeout, "The request timed out")
                                  : RemoteError(Kind::connection, error_text(error));

@@ -157,5 +157,17 @@ TEST_F(UrlProbe, TheTimeOutBoundsEachWaitAndNotTheWhole)
     EXPECT_EQ(check_url({.url = slow.url(), .timeout = 1s}), STATUS_ACCESSIBLE);
 }
 
+TEST_F(UrlProbe, HeadersThatTrickleWithoutEndAreATimeOut)
+{
+    const ScriptedServer tarpit(0, [](Peer& peer) {
+        peer.read_request();
+        peer.write("HTTP/1.1 200 OK\r\n");
+        while (peer.write("X-More: 1\r\n")) {
+            peer.pause(20ms);
+        }
+    });
+    EXPECT_EQ(check_url({.url = tarpit.url(), .timeout = 300ms}), failure("request_timeout"));
+}
+
 } // namespace
 } // namespace vantrel::test

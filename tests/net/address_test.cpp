@@ -8,16 +8,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(Address, OnlyTheHostOfAUrlLosesItsLeadingZeros)
+TEST(Address, AUrlGoesOutInAsciiAndOnlyItsHostLosesLeadingZeros)
 {
     const std::pair<QString, QString> cases[] = {
         {"http://127.0.0.010", "http://127.0.0.10"},
         {"https://01.1.1.01:x@010.000.0.9:8443/01.1.1.01", "https://01.1.1.01:x@10.0.0.9:8443/01.1.1.01"},
         {"http://01.1.1.01.example/", "http://01.1.1.01.example/"},
         {"http://example/?to=a@01.1.1.01", "http://example/?to=a@01.1.1.01"},
+        {"https://a b@例子.test:81/中 %2F?q=文&r=%20", "https://a%20b@xn--fsqu00a.test:81/%E4%B8%AD%20%2F?q=%E6%96%87&r=%20"},
+        {"http://[::1]:81/", "http://[::1]:81/"},
+        {"http://例..子/other.test", "http://例..子/other.test"},
     };
     for (const auto& [typed, expected] : cases) {
-        EXPECT_EQ(with_decimal_host(typed), expected);
+        EXPECT_EQ(ascii_url(typed), expected);
     }
 }
 
@@ -33,7 +36,7 @@ TEST(TcpConnect, SaysWhyItFailed)
     REQUIRE_PRIVATE_NETWORK();
     const ScriptedServer server(80);
 
-    EXPECT_TRUE(is_port_open("localhost", 80, 5s));
+    EXPECT_TRUE(tcp_connect("localhost", 80, 5s).connected());
     EXPECT_EQ(tcp_connect("127.0.0.1", 81, 5s).error, std::errc::connection_refused);
     EXPECT_EQ(tcp_connect("127.0.0.1", 65536 + 80, 5s).error, std::errc::invalid_argument);
     EXPECT_EQ(tcp_connect("", 80, 5s).error, std::errc::address_not_available);

@@ -27,7 +27,7 @@ TEST_F(HttpClientTest, KeepsItsConnectionButNothingOfAnEarlierRequest)
     const HttpResponse response =
         client.send({.url = server.url(), .method = "POST", .headers = {{"X-First", "1"}}, .body = body});
     client.send({.url = server.url(), .method = "POST"});
-    client.send({.url = server.url("/a b")});
+    client.send({.url = server.url("/a b?q=中")});
 
     EXPECT_EQ(response.status, 401);
     EXPECT_EQ(response.body, "who?");
@@ -38,7 +38,7 @@ TEST_F(HttpClientTest, KeepsItsConnectionButNothingOfAnEarlierRequest)
     EXPECT_TRUE(requests[0].endsWith("\r\n\r\n" + body));
     EXPECT_FALSE(requests[0].contains("Expect") || requests[0].contains("Content-Type"));
     EXPECT_THAT(QString(requests[1]), AllOf(HasText("Content-Length: 0\r\n"), Not(HasText("X-First"))));
-    EXPECT_THAT(QString(requests[2]), AllOf(HasText("GET /a%20b "), Not(HasText("Content-Length"))));
+    EXPECT_THAT(QString(requests[2]), AllOf(HasText("GET /a%20b?q=%E4%B8%AD "), Not(HasText("Content-Length"))));
 }
 
 TEST_F(HttpClientTest, KeepsOnlyTheBeginningOfALongBody)
