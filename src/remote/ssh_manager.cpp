@@ -78,6 +78,10 @@ CommandResult SSHManager::execute_command(const QString& command, CommandOptions
 
 CommandResult SSHManager::reboot()
 {
+    // Its server can report status 0 for any command that has a terminal, even for one that does not exist.
+    if (_client && _client->is_windows_host()) {
+        return {.err = "Windows 主机不支持 sudo 重启"};
+    }
     // With -S, sudo reads the password from its input, so that it stands on no command line.
     return execute_command("sudo -S shutdown -r now", {.need_password = true, .is_reboot = true});
 }
@@ -118,8 +122,9 @@ CommandResult SSHManager::_run(const QString& command, CommandOptions options)
 bool check_ssh_port(const QString& ip, qint64 port, std::chrono::milliseconds timeout)
 {
     const TcpConnection connection = tcp_connect(ip, port, timeout);
-    const bool bad_port = connection.error == std::errc::invalid_argument;
-    if (bad_port || connection.error == std::errc::address_not_available) {
+    // Compared as codes: the system's own errors of the same meaning, as Windows gives for port 0, are failed attempts.
+    const bool bad_port = connection.error == make_error_code(std::errc::invalid_argument);
+    if (bad_port || connection.error == make_error_code(std::errc::address_not_available)) {
         console::line(QString("⚠️ 端口检测异常 %1:%2 - %3")
                           .arg(ip, QString::number(port),
                                bad_port ? "The port must be 0 to 65535" : "The host has no IPv4 address"));

@@ -51,7 +51,7 @@ public:
     void close();
 
     CommandResult execute_command(const QString& command, CommandOptions options = {});
-    /// Reboots a Linux host through sudo.
+    /// Reboots a Linux host through sudo. A host that is known to run Windows is sent nothing.
     CommandResult reboot();
     /// The same without sudo, for an account that needs none.
     CommandResult reboot_fallback();

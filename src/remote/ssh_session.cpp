@@ -39,8 +39,7 @@ QByteArray address_of(const QString& host)
     if (!address) {
         throw RemoteError(Kind::connection, "The host has no IPv4 address");
     }
-    const auto [a, b, c, d] = *address;
-    return QString::asprintf("%d.%d.%d.%d", a, b, c, d).toLatin1();
+    return format_ipv4(*address).toLatin1();
 }
 
 void take_in_packets(ssh_session session)
@@ -92,6 +91,11 @@ void SshSession::Closer::operator()(ssh_session_struct* session) const
 bool SshSession::is_connected() const
 {
     return ssh_is_connected(get()) != 0 && (ssh_get_status(get()) & (SSH_CLOSED | SSH_CLOSED_ERROR)) == 0;
+}
+
+bool SshSession::is_windows_host() const
+{
+    return QByteArray(ssh_get_serverbanner(get())).contains("OpenSSH_for_Windows");
 }
 
 bool SshSession::wait_until(const std::function<bool()>& condition) const

@@ -18,6 +18,8 @@ public:
 
     ssh_session_struct* get() const { return _session.get(); }
     bool is_connected() const;
+    /// Whether the server says so in its greeting.
+    bool is_windows_host() const;
 
     /// Takes in what the server sends until the condition holds. False when the time-out has passed first.
     bool wait_until(const std::function<bool()>& condition) const;

@@ -43,6 +43,15 @@ TEST_F(RestartServer, ASudoThatKeepsAskingLeadsOnToTheWindowsCommand)
     EXPECT_EQ(server.commands().back(), (SshCommand{"shutdown /r /t 0 /f", "", false}));
 }
 
+TEST_F(RestartServer, AWindowsHostIsNotTakenForRebootedByTheStatusOfItsTerminal)
+{
+    const SshServer server(SshScript{{"sudo", {.status = 0}}, {"shutdown", {}}},
+                           {.extra_configuration = "VersionAddendum OpenSSH_for_Windows"});
+
+    EXPECT_TRUE(restart_server(login, known_hosts));
+    EXPECT_THAT(server.commands(), ElementsAre(SshCommand{"shutdown /r /t 0 /f", "", false}));
+}
+
 TEST_F(RestartServer, WinRmIsNotTriedOnceLoggedInOverSsh)
 {
     const SshServer server({}, {.extra_configuration = "MaxSessions 0"});
