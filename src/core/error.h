@@ -14,7 +14,9 @@ public:
 
 inline QString error_text(const std::exception& error)
 {
-    return QString::fromUtf8(error.what());
+    // On Windows, the standard library words its errors in the system's code page.
+    const QByteArrayView message(error.what());
+    return message.isValidUtf8() ? QString::fromUtf8(message) : QString::fromLocal8Bit(message);
 }
 
 } // namespace vantrel

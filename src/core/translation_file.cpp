@@ -22,10 +22,15 @@ QString scalar_text(const yaml_node_t& node)
                              static_cast<qsizetype>(node.data.scalar.length));
 }
 
+QString tag_of(const yaml_node_t& node)
+{
+    return reinterpret_cast<const char*>(node.tag);
+}
+
 bool is_plain_scalar(const yaml_node_t& node)
 {
     static const QStringList plain_tags{YAML_STR_TAG, YAML_INT_TAG, YAML_FLOAT_TAG, YAML_BOOL_TAG, YAML_NULL_TAG};
-    return node.type == YAML_SCALAR_NODE && plain_tags.contains(reinterpret_cast<const char*>(node.tag));
+    return node.type == YAML_SCALAR_NODE && plain_tags.contains(tag_of(node));
 }
 
 TranslationTable read_table(yaml_document_t& document, const QString& path)
@@ -34,7 +39,7 @@ TranslationTable read_table(yaml_document_t& document, const QString& path)
     if (root == nullptr || (root->type == YAML_SCALAR_NODE && root->data.scalar.length == 0)) {
         return {};
     }
-    if (root->type != YAML_MAPPING_NODE) {
+    if (root->type != YAML_MAPPING_NODE || tag_of(*root) != YAML_MAP_TAG) {
         refuse(path, "it is no mapping from key to text");
     }
 

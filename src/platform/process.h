@@ -2,7 +2,7 @@
 
 namespace vantrel::platform {
 
-/// Readies the process for network and console use. Call it once, before any thread starts.
+/// Readies the process for network use. Call it once, before any thread starts.
 void prepare_process();
 
 } // namespace vantrel::platform

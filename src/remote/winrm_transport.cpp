@@ -96,7 +96,8 @@ HttpResponse WinRmTransport::_post(HttpHeaders headers, QByteArray body)
                            .method = "POST",
                            .headers = std::move(headers),
                            .body = std::move(body),
-                           .timeout = _timeout, .total_timeout = _timeout});
+                           .timeout = _timeout,
+                           .total_timeout = _timeout});
     } catch (const NetError& error) {
         throw error.is_timeout() ? RemoteError(Kind::timeout, "The request timed out")
                                  : RemoteError(Kind::connection, error_text(error));

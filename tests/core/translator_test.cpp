@@ -53,8 +53,8 @@ TEST(TranslationFile, ReadsEveryScalarAsText)
 
 TEST(TranslationFile, ThatCannotBeUsedIsNamedInTheError)
 {
-    for (const char* content :
-         {"- a list\n", "key: \xff\xfe\n", "key: [open\n", "key: !object x\n", "key: {a: b}\n", "a: b\n---\nc: d\n"}) {
+    for (const char* content : {"- a list\n", "key: \xff\xfe\n", "key: [open\n", "key: !object x\n", "!object {a: b}\n",
+                                "key: {a: b}\n", "a: b\n---\nc: d\n"}) {
         EXPECT_THAT([&] { load_chinese(content); }, testing::ThrowsMessage<Error>(testing::HasSubstr("zh_CN.yml")))
             << content;
     }

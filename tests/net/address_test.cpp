@@ -15,7 +15,8 @@ TEST(Address, AUrlGoesOutInAsciiAndOnlyItsHostLosesLeadingZeros)
         {"https://01.1.1.01:x@010.000.0.9:8443/01.1.1.01", "https://01.1.1.01:x@10.0.0.9:8443/01.1.1.01"},
         {"http://01.1.1.01.example/", "http://01.1.1.01.example/"},
         {"http://example/?to=a@01.1.1.01", "http://example/?to=a@01.1.1.01"},
-        {"https://a b@例子.test:81/中 %2F?q=文&r=%20", "https://a%20b@xn--fsqu00a.test:81/%E4%B8%AD%20%2F?q=%E6%96%87&r=%20"},
+        {"https://a b@例子.test:81/中 %2F?q=文&r=%20",
+         "https://a%20b@xn--fsqu00a.test:81/%E4%B8%AD%20%2F?q=%E6%96%87&r=%20"},
         {"http://[::1]:81/", "http://[::1]:81/"},
         {"http://例..子/other.test", "http://例..子/other.test"},
     };
