@@ -59,17 +59,21 @@ MonitorDetailPanel::MonitorDetailPanel(const Translator& translator, const Monit
       _chart(new ResponseChart),
       _event_log(new EventLog(translator, history))
 {
-    QScrollArea* scroll = scroll_area(frame(column({_header, _timeline, _stats_cards, _build_chart_block(), _event_log},
-                                                   {.margins = Margins(10, 15, 10, 15), .spacing = 15})));
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    setLayout(column({scroll}, {.margins = 0, .spacing = 0}));
     setObjectName("detail_panel");
     setStyleSheet(theme::sheet(R"(
         #detail_panel { background-color: $PANEL; border-radius: 8px; }
         QScrollBar:vertical { width: 6px; border-radius: 3px; }
         QScrollBar::handle:vertical { border-radius: 3px; }
     )"));
+
+    // From the outside in, because every new parent and every new sheet above a widget has it styled again.
+    auto* content = new QFrame;
+    QScrollArea* scroll = scroll_area(content);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    setLayout(column({scroll}, {.margins = 0, .spacing = 0}));
+    content->setLayout(column({_header, _timeline, _stats_cards, _build_chart_block(), _event_log},
+                              {.margins = Margins(10, 15, 10, 15), .spacing = 15}));
 
     _connect_actions();
     connect(_time_range_combo, &QComboBox::currentIndexChanged, this, &MonitorDetailPanel::_refresh);

@@ -39,12 +39,17 @@ void ResponseChart::paintEvent(QPaintEvent* /*event*/)
     }
 
     painter.setPen(QPen(theme::HEALTHY, 2));
-    painter.drawPolyline(chart.curve);
+    // Piece by piece: as one smoothed outline, a jagged curve takes longer to paint than all the rest of the view.
+    for (qsizetype point = 1; point < chart.curve.size(); ++point) {
+        painter.drawLine(chart.curve[point - 1], chart.curve[point]);
+    }
 
     QColor fill = theme::HEALTHY;
     fill.setAlpha(30);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
+    // The curve covers its edge.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawPolygon(chart.area);
 
     QFont label_font = font();
