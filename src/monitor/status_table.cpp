@@ -1,16 +1,6 @@
 #include "monitor/status_table.h"
 
 namespace vantrel {
-namespace {
-
-template <typename Value>
-std::optional<Value> entry_of(const QHash<MonitorId, Value>& table, MonitorId monitor_id)
-{
-    const auto found = table.find(monitor_id);
-    return found == table.end() ? std::nullopt : std::optional(*found);
-}
-
-} // namespace
 
 std::optional<MonitorStatus> StatusTable::status_of(MonitorId monitor_id) const
 {

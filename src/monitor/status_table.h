@@ -15,6 +15,13 @@ namespace vantrel {
 /// The latest status of each monitor, by id. A monitor without a result has no entry.
 using StatusMap = QHash<MonitorId, MonitorStatus>;
 
+template <typename Value>
+std::optional<Value> entry_of(const QHash<MonitorId, Value>& table, MonitorId monitor_id)
+{
+    const auto found = table.find(monitor_id);
+    return found == table.end() ? std::nullopt : std::optional(*found);
+}
+
 /// What the scheduler remembers about each monitor. Every operation is one locked step.
 class StatusTable {
 public:

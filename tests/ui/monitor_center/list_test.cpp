@@ -3,6 +3,7 @@
 #include "support/test_stores.h"
 #include "support/test_translator.h"
 #include "ui/common/theme.h"
+#include "ui/monitor_center/components/monitor_list_widget.h"
 #include "ui/monitor_center/components/monitor_log_model.h"
 #include "ui/monitor_center/components/percent_text.h"
 
@@ -136,6 +137,24 @@ TEST_F(GroupedList, AFailingStoreLeavesWhatIsShown)
     EXPECT_TRUE(console.contains("读取在线率失败"));
 }
 
+TEST_F(GroupedList, UptimesThatCouldNotBeReadComeWithTheNextResult)
+{
+    stores.monitor_history.add_monitor_history_record(shop, "status_failure");
+    {
+        const ConsoleCapture console;
+        const BrokenTable history(stores.database, "monitor_history");
+        model.refresh_monitor_list({});
+        EXPECT_EQ(list.rows().last(), "Shop, Unknown, …");
+    }
+    model.update_statuses({{shop, MonitorStatus::failure}});
+    EXPECT_EQ(list.rows().last(), "Shop, Failure, 0%");
+
+    // From then on a result only recolours.
+    stores.monitor_history.add_monitor_history_record(shop, "status_normal");
+    model.update_statuses({{shop, MonitorStatus::normal}});
+    EXPECT_EQ(list.rows().last(), "Shop, Normal, 0%");
+}
+
 TEST(LiveLog, KeepsTheNewestRowsOnTopInTheLanguageOfTheirTime)
 {
     TestTranslator translator;
@@ -152,6 +171,23 @@ TEST(LiveLog, KeepsTheNewestRowsOnTopInTheLanguageOfTheirTime)
     EXPECT_EQ(log.index(0, 1).data().toString(), "故障");
     EXPECT_EQ(log.index(0, 1).data(Qt::ForegroundRole).value<QColor>(), theme::ALARM);
     EXPECT_THAT(log.index(0, 3).data(Qt::ToolTipRole).toString(), HasText("&lt;b&gt;"));
+}
+
+TEST(LiveLog, StaysOnTheNewestRowsWhenAClickedRowDropsOut)
+{
+    const TestTranslator translator;
+    MonitorLogModel log(translator);
+    MonitorListWidget* table = live_log_table(translator, log);
+    const TabHost host(table);
+    log.add_monitor_item("Clicked", MonitorStatus::normal, {}, {});
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(log.index(0, 0)).center());
+
+    while (log.rowCount() < MonitorLogModel::MAX_ROWS) {
+        log.add_monitor_item("Later", MonitorStatus::normal, {}, {});
+    }
+    ASSERT_TRUE(wait_until([&] { return table->verticalScrollBar()->isVisible(); }));
+    log.add_monitor_item("Newest", MonitorStatus::normal, {}, {});
+    EXPECT_EQ(table->rowAt(0), 0);
 }
 
 TEST(PercentText, ShowsADecimalUnlessTheNumberIsWhole)

@@ -37,6 +37,15 @@ MonitorListWidget::MonitorListWidget(QAbstractItemModel& model, std::initializer
     )"));
 }
 
+void MonitorListWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    // Qt would make the neighbour current and scroll there: a full log would jump to its end with every new row.
+    if (const int current = currentIndex().row(); current >= first && current <= last) {
+        selectionModel()->clear();
+    }
+    QTableView::rowsAboutToBeRemoved(parent, first, last);
+}
+
 MonitorListWidget* live_log_table(const Translator& translator, MonitorLogModel& log)
 {
     return named(new MonitorListWidget(log, {180, 160, 150}), "monitor_table", {translator, "monitor_log"});

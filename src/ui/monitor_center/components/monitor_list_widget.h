@@ -17,6 +17,9 @@ class MonitorListWidget : public QTableView {
 public:
     /// The model must outlive the table. The column after those with a fixed width takes the rest.
     MonitorListWidget(QAbstractItemModel& model, std::initializer_list<int> fixed_widths);
+
+protected:
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override;
 };
 
 MonitorListWidget* live_log_table(const Translator& translator, MonitorLogModel& log);

@@ -10,12 +10,6 @@ namespace {
 
 constexpr int UPTIME_HOURS = 24;
 
-template <typename Value>
-std::optional<Value> entry_of(const QHash<MonitorId, Value>& table, MonitorId monitor_id)
-{
-    return table.contains(monitor_id) ? std::optional(table[monitor_id]) : std::nullopt;
-}
-
 } // namespace
 
 MonitorListModel::MonitorListModel(const Translator& translator, const Stores& stores, QObject* parent)
@@ -63,6 +57,9 @@ void MonitorListModel::update_statuses(const StatusMap& statuses)
     if (changed) {
         _repaint_rows();
         emit monitors_changed();
+    }
+    if (_has_uptime_read_failed) {
+        _read_uptimes();
     }
 }
 
@@ -176,6 +173,7 @@ void MonitorListModel::_build_rows()
 
 void MonitorListModel::_read_uptimes()
 {
+    _has_uptime_read_failed = false;
     if (_monitors.empty()) {
         return;
     }
@@ -190,7 +188,10 @@ void MonitorListModel::_read_uptimes()
             }
             _repaint_rows();
         },
-        [](const QString& error) { console::line("[监控中心]", "读取在线率失败: " + error); });
+        [this](const QString& error) {
+            _has_uptime_read_failed = true;
+            console::line("[监控中心]", "读取在线率失败: " + error);
+        });
 }
 
 void MonitorListModel::_repaint_rows()

@@ -24,7 +24,8 @@ public:
 
     /// Throws when the store can't be read, and the list stays as it was.
     void refresh_monitor_list(const StatusMap& statuses);
-    /// Recolours the rows. Which monitors are listed changes only with the next rebuild.
+    /// Recolours the rows. Which monitors are listed, and their uptimes, change only with the next rebuild; but uptimes
+    /// that could not be read are tried again.
     void update_statuses(const StatusMap& statuses);
 
     void set_filter(const MonitorFilter& filter);
@@ -77,6 +78,7 @@ private:
     std::vector<ListedGroup> _listed_groups;
     std::vector<Row> _rows;
 
+    bool _has_uptime_read_failed = false;
     TabWorker _uptime_reader{this};
 };
 
