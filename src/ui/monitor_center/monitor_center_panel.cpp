@@ -251,8 +251,9 @@ void MonitorCenterPanel::_open_fullscreen()
 {
     if (!_fullscreen_window) {
         _fullscreen_window = std::make_unique<FullscreenMonitorWindow>(_translator, _stores, _scheduler, *_log);
+        // Once the dashboard has closed: a failed pick shows a box, which it would cover.
         connect(_fullscreen_window.get(), &FullscreenMonitorWindow::monitor_clicked, this,
-                &MonitorCenterPanel::_on_monitor_clicked);
+                [this](MonitorId id) { QTimer::singleShot(0, this, [this, id] { _on_monitor_clicked(id); }); });
         connect(_fullscreen_window.get(), &FullscreenMonitorWindow::closed, this,
                 &MonitorCenterPanel::_on_fullscreen_closed);
     }

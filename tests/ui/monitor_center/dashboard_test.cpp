@@ -65,10 +65,25 @@ TEST_F(Dashboard, AClickOnAMonitorLeadsToItsDetailsOnThePage)
     EXPECT_THAT(bars.rows(), Contains(HasText("Monitor Log DB, Unknown")));
     bars.click_monitor(shop);
 
-    EXPECT_EQ(list->selected(), shop);
+    EXPECT_SOON(list->selected(), shop);
     EXPECT_TRUE(child(*page, "back_btn").isVisible());
     EXPECT_TRUE(offers_dashboard());
     EXPECT_TRUE(wait_until([&] { return dashboard.isNull(); }));
+}
+
+TEST_F(Dashboard, HasClosedBeforeAFailedPickIsReported)
+{
+    open();
+    const ListDriver bars(open_dashboard());
+    stores.monitors.delete_monitor_with_history(shop);
+    const DialogAnswer error([](QDialog& dialog) {
+        EXPECT_EQ(open_window("FullscreenMonitorWindow"), nullptr);
+        dialog.accept();
+    });
+    bars.click_monitor(shop);
+
+    EXPECT_SOON(error.text(), testing::Ne(""));
+    EXPECT_EQ(list->selected(), std::nullopt);
 }
 
 TEST_F(Dashboard, AClosedOneDoesNotTouchItsSuccessor)
