@@ -1,5 +1,6 @@
 #include "ui/monitor_center/notification_bell.h"
 
+#include "notify/chat_channel.h"
 #include "store/notification_config_store.h"
 #include "ui/common/controls.h"
 #include "ui/monitor_center/icon_button.h"
@@ -14,11 +15,10 @@ QStringList usable_channels(const NotificationConfig& config)
     const std::initializer_list<std::pair<const char*, bool>> channels{
         {"desktop_notification", config.desktop_notification},
         {"email_notification", config.email_enabled && !config.email_smtp_server.isEmpty()},
-        {"dingtalk_notification", config.dingtalk_enabled && !config.dingtalk_webhook.isEmpty()},
-        {"wechat_work_notification", config.wechat_work_enabled && !config.wechat_work_webhook.isEmpty()},
-        {"slack_notification", config.slack_enabled && !config.slack_webhook.isEmpty()},
-        {"telegram_notification",
-         config.telegram_enabled && !config.telegram_bot_token.isEmpty() && !config.telegram_chat_id.isEmpty()},
+        {"dingtalk_notification", DINGTALK.is_usable(config)},
+        {"wechat_work_notification", WECHAT_WORK.is_usable(config)},
+        {"slack_notification", SLACK.is_usable(config)},
+        {"telegram_notification", TELEGRAM.is_usable(config)},
     };
     QStringList keys;
     for (const auto& [key, is_usable] : channels) {

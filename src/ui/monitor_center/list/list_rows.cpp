@@ -74,16 +74,16 @@ void GroupHeader::paint(QPainter& painter, const QRect& row, const RowState& sta
     draw_box(painter, dot, 5, theme::color_of(status));
 
     const QFont bold = pixel_font(13, QFont::Bold);
-    const QFont small = pixel_font(12);
+    const QFont regular = pixel_font(12);
     const QString count_text = QStringLiteral("(%1)").arg(count);
-    const int count_width = QFontMetrics(small).horizontalAdvance(count_text) + GAP + 1;
+    const int count_width = QFontMetrics(regular).horizontalAdvance(count_text) + GAP + 1;
 
     QRect space(QPoint(dot.right() + GAP, row.top()), QPoint(row.right() - 10, row.bottom()));
     draw_text(painter, space, Qt::AlignRight, uptime_text(rate), bold, color_of_rate(rate));
     space.adjust(0, 0, -count_width, 0);
     draw_text(painter, space, Qt::AlignLeft, group_name, bold, theme::ACCENT);
     space.adjust(0, 0, count_width, 0);
-    draw_text(painter, space, Qt::AlignLeft, count_text, small, theme::TEXT_FAINT);
+    draw_text(painter, space, Qt::AlignLeft, count_text, regular, theme::TEXT_FAINT);
 }
 
 void UptimeBar::paint(QPainter& painter, const QRect& row, const RowState& state) const
