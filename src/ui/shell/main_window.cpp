@@ -80,9 +80,12 @@ MainWindow::MainWindow(Services& services, std::function<bool()> has_tray)
     _place_on_screen();
 
     _tab_widget->setObjectName("tab_widget");
-    setCentralWidget(frame(column({{_tab_widget, 1}}, {.margins = 20, .spacing = 15})));
+    // A widget that a tab makes later joins the end of the Tab order, which is a ring. So the bar opens the ring.
+    QVBoxLayout* content = column({_make_bottom_bar()}, {.margins = 20, .spacing = 15});
+    setCentralWidget(frame(content));
+    content->insertWidget(0, _tab_widget, 1);
     _add_tabs();
-    centralWidget()->layout()->addWidget(_make_bottom_bar());
+    _tab_widget->setFocus();
     _setup_tray();
     services.get_notification_manager().set_main_window(this);
 }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 
 namespace vantrel::test {
@@ -120,6 +121,24 @@ TEST_F(Shell, TheLanguageMenuSwitchesAllButTheTrayMenuAndIsRemembered)
     EXPECT_EQ(tray().toolTip(), "澜丘星测");
     EXPECT_EQ(tray_entry("exit_action").text(), "Exit");
     EXPECT_EQ(Services(locations).get_translator().current_language(), Language::chinese);
+}
+
+TEST_F(Shell, TabReachesAFormThatWasOpenedLaterBeforeTheBottomBar)
+{
+    start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window));
+    auto& tabs = child<QTabWidget>(*window, "tab_widget");
+    EXPECT_TRUE(tabs.hasFocus());
+    tabs.setCurrentWidget(&child(*window, "monitor_panel"));
+    click(*window, "add_btn");
+
+    const auto stop_next_to = [&](const QString& name, Qt::Key key) {
+        child(*window, name).setFocus();
+        QTest::keyClick(window->focusWidget(), key);
+        return window->focusWidget()->objectName();
+    };
+    EXPECT_EQ(stop_next_to("monitor_list", Qt::Key_Tab), "cancel_btn");
+    EXPECT_EQ(stop_next_to("language_button", Qt::Key_Tab), tabs.focusProxy()->objectName());
 }
 
 TEST_F(Shell, ClosingAsksUntilAnAnswerIsRemembered)
