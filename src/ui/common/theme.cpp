@@ -42,11 +42,6 @@ QColor color_of(MonitorStatus status)
     return QColor::fromString(status_color(status));
 }
 
-QColor background_of(MonitorStatus status)
-{
-    return QColor::fromString(status_background(status));
-}
-
 QString sheet(const QString& source)
 {
     static const QRegularExpression reference(R"(\$([A-Z_]+))");

@@ -19,7 +19,6 @@ constexpr QColor from_hex(unsigned rgb)
 #undef VANTREL_COLOR
 
 QColor color_of(MonitorStatus status);
-QColor background_of(MonitorStatus status);
 
 /// Replaces each $NAME in a style sheet by that colour of the palette: "QLabel { color: $ACCENT; }".
 QString sheet(const QString& source);
