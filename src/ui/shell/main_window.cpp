@@ -18,6 +18,7 @@
 #include "ui/shell/website.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTabWidget>
@@ -88,6 +89,7 @@ MainWindow::MainWindow(Services& services, std::function<bool()> has_tray)
     _tab_widget->setFocus();
     _setup_tray();
     services.get_notification_manager().set_main_window(this);
+    _exit_at_log_off();
 }
 
 void MainWindow::show_at_start()
@@ -176,6 +178,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->setAccepted(_is_quitting);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Quit) {
+        quit_application();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::_place_on_screen()
 {
     const QRect available = screen()->availableGeometry();
@@ -183,7 +194,16 @@ void MainWindow::_place_on_screen()
     setMinimumSize(600, 500);
     QRect place = frameGeometry();
     place.moveCenter(available.center());
-    move(place.topLeft());
+    // On a low screen the centred window's title bar would be out of reach.
+    move(place.left(), std::max(place.top(), available.top()));
+}
+
+void MainWindow::_exit_at_log_off()
+{
+    // At log-off Qt would close the window as the user does, and a question or the tray would hold the system up.
+    qApp->installEventFilter(this);
+    // Windows may end the process right after this signal, without a return to the event loop.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::quit_application);
 }
 
 void MainWindow::_add_tabs()

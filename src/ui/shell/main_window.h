@@ -51,9 +51,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Watches the application for the system's request to quit.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _place_on_screen();
+    void _exit_at_log_off();
     void _add_tabs();
     void _add_tab(QWidget* panel, const QString& title_key);
     BottomBar* _make_bottom_bar();

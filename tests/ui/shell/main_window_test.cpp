@@ -8,6 +8,7 @@
 #include "ui/shell/services.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -256,6 +257,55 @@ TEST_F(Shell, ExitCleansUpOnceAndInOrderEvenDuringACheck)
     EXPECT_FALSE(window->isVisible() || tray().isVisible());
     EXPECT_THAT(QString(read_file(locations.review_file)), HasText(R"("total_usage_seconds": 59,)"));
     EXPECT_EQ(services.get_stores().check_history.count_check_history(), 0);
+}
+
+TEST_F(Shell, ExitFromTheTrayUnwindsOpenDialogsWithoutAnsweringThem)
+{
+    services.get_stores().check_history.add_check_record({.ip = "127.0.0.1"});
+    start();
+    QObject::connect(&*window, &MainWindow::quit_requested, [] { QApplication::exit(7); });
+    // Each step runs inside the dialog that the one before it has opened.
+    QList<std::function<void()>> steps{
+        [&] { window->close(); },
+        [&] { child<QPushButton>(*window, "danger").click(); },
+        [&] { tray_entry("settings_action").trigger(); },
+        [&] { tray_entry("run_check_action").trigger(); },
+        [&] { tray_entry("exit_action").trigger(); },
+    };
+    const std::function<void()> next_step = [&] {
+        const auto step = steps.takeFirst();
+        if (!steps.isEmpty()) {
+            QTimer::singleShot(0, &*window, next_step);
+        }
+        step();
+    };
+    QTimer::singleShot(0, &*window, next_step);
+
+    EXPECT_EQ(QApplication::exec(), 7);
+    EXPECT_EQ(quits->count(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_THAT(run_sql(locations.database_file, "SELECT ip FROM check_history"), testing::SizeIs(1));
+}
+
+TEST_F(Shell, TheSystemsRequestToQuitIsNeitherQuestionedNorRefused)
+{
+    for (const char* behavior : {"ask", "tray"}) {
+        settings.set(setting::CLOSE_BEHAVIOR, behavior);
+        start();
+        const DialogAnswer question;
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+        EXPECT_FALSE(question.was_shown()) << behavior;
+        EXPECT_EQ(quits->count(), 1) << behavior;
+    }
+}
+
+TEST_F(Shell, TheCleanUpHasRunByTheTimeThatWindowsMayEndTheProcess)
+{
+    start();
+    clock.advance(90s);
+    QMetaObject::invokeMethod(qApp, "aboutToQuit");
+    EXPECT_THAT(QString(read_file(locations.review_file)), HasText(R"("total_usage_seconds": 90,)"));
 }
 
 } // namespace
