@@ -8,7 +8,7 @@ class QLineEdit;
 namespace vantrel {
 
 /// How a tab's fields remember what was typed. It only refers to the stores, so it is passed by value. A store that
-/// fails costs a console line and never stops the work that the values were typed for.
+/// fails costs a console line, and never an exception.
 class InputMemory {
 public:
     InputMemory(InputHistoryStore& inputs, CredentialStore& credentials) : _inputs(inputs), _credentials(credentials) {}

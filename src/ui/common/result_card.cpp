@@ -1,18 +1,12 @@
 #include "ui/common/result_card.h"
 
-#include "core/status_text.h"
-
 namespace vantrel {
 namespace {
 
 QColor color_of(const UrlStatus& status)
 {
     if (status.certificate) {
-        switch (status.certificate->level()) {
-        case CertificateLevel::valid: return theme::SUCCESS;
-        case CertificateLevel::expiring: return theme::WARNING;
-        case CertificateLevel::expired: return theme::FAILURE;
-        }
+        return certificate_color(*status.certificate);
     }
     if (status.outcome == UrlOutcome::not_probed) {
         return theme::NOT_CHECKED;
@@ -60,6 +54,14 @@ QPushButton* delete_button(const Translator& translator, const char* padding, in
 QColor network_status_color(const QString& network_status)
 {
     return parse_network_status(network_status).value_or(false) ? theme::SUCCESS : theme::FAILURE;
+}
+
+QColor certificate_color(const CertificateNote& note)
+{
+    if (note.level() == CertificateLevel::valid) {
+        return theme::SUCCESS;
+    }
+    return note.level() == CertificateLevel::expiring ? theme::WARNING : theme::FAILURE;
 }
 
 RichText format_port_status_rich(const QString& port_status, const Translator& translator)

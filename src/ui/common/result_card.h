@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/status_text.h"
 #include "ui/common/controls.h"
 #include "ui/common/layout.h"
 
@@ -23,6 +24,8 @@ QPushButton* delete_button(const Translator& translator, const char* padding = "
 
 /// Green for a host that is up, red for anything else.
 QColor network_status_color(const QString& network_status);
+/// Green, orange when it expires soon, red when it has expired.
+QColor certificate_color(const CertificateNote& note);
 
 /// "Open: 22, 443; Closed: 80", with coloured headings. A status that names no port comes back as it is.
 RichText format_port_status_rich(const QString& port_status, const Translator& translator);

@@ -1,5 +1,7 @@
 #include "ui/common/theme.h"
 
+#include "ui/common/resources.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QPalette>
@@ -33,6 +35,12 @@ QPalette dark_palette()
     palette.setColor(QPalette::HighlightedText, FOREGROUND);
     palette.setColor(QPalette::Link, ACCENT);
     return palette;
+}
+
+QString square_image(const QString& file, int size)
+{
+    return QStringLiteral(R"(image: url("%1"); width: %2px; height: %2px;)")
+        .arg(resource_path("static/img/" + file), QString::number(size));
 }
 
 } // namespace
@@ -85,6 +93,16 @@ QString button(const ButtonStyle& style)
     )")
         .arg(style.background.name(), QString(style.padding), QString::number(style.radius),
              text({.color = style.color, .size = style.font_size, .bold = style.bold}), style.hover.name());
+}
+
+QString up_arrow(int size)
+{
+    return square_image("chevron-up.png", size);
+}
+
+QString down_arrow(int size)
+{
+    return square_image("chevron-down.png", size);
 }
 
 QString save_button()

@@ -47,6 +47,10 @@ struct ButtonStyle {
 /// Rules for a flat, filled push button or tool button, which turns grey when it is disabled.
 QString button(const ButtonStyle& style = {});
 
+/// Declarations for the arrow of a list or a spin box: a styled one loses the arrows that Qt would draw.
+QString up_arrow(int size = 12);
+QString down_arrow(int size = 12);
+
 /// The controls of the monitor centre's forms.
 QString save_button();
 QString cancel_button();

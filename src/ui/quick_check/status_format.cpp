@@ -1,6 +1,7 @@
 #include "ui/quick_check/status_format.h"
 
 #include "core/status_text.h"
+#include "ui/common/result_card.h"
 
 namespace vantrel {
 namespace {
@@ -13,14 +14,6 @@ QColor color_of(UrlOutcome outcome)
     return outcome == UrlOutcome::inaccessible ? theme::FAILURE : theme::NOT_CHECKED;
 }
 
-QColor color_of(CertificateLevel level)
-{
-    if (level == CertificateLevel::valid) {
-        return theme::SUCCESS;
-    }
-    return level == CertificateLevel::expiring ? theme::WARNING : theme::FAILURE;
-}
-
 } // namespace
 
 UrlStatusDisplay format_url_status_rich(const QString& url_status, const QString& url, const Translator& translator)
@@ -29,7 +22,7 @@ UrlStatusDisplay format_url_status_rich(const QString& url_status, const QString
     RichText text(status.outcome == UrlOutcome::not_probed ? NOT_PROBED : url_status_text(status, translator));
     if (status.certificate && url.startsWith("https://")) {
         const RichText note(certificate_text(*status.certificate, translator),
-                            {.color = color_of(status.certificate->level()), .bold = true});
+                            {.color = certificate_color(*status.certificate), .bold = true});
         text += RichText("（") + note + RichText("）");
     }
     return {.text = text, .color = color_of(status.outcome)};

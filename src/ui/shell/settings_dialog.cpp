@@ -2,7 +2,6 @@
 
 #include "monitor/alert_rate_limiter.h"
 #include "ui/common/layout.h"
-#include "ui/common/resources.h"
 #include "ui/shell/dialog_style.h"
 #include "ui/shell/preferences.h"
 
@@ -27,8 +26,8 @@ QString controls_sheet()
         QComboBox::drop-down, QSpinBox::up-button { border-top-right-radius: 4px; }
         QComboBox::drop-down, QSpinBox::down-button { border-bottom-right-radius: 4px; }
         QSpinBox::up-button:hover, QSpinBox::down-button:hover { background-color: $TILE_BUTTON_HOVER; }
-        QComboBox::down-arrow, QSpinBox::up-arrow { image: url("%1"); width: 12px; height: 12px; }
-        QSpinBox::down-arrow { image: url("%2"); width: 12px; height: 12px; }
+        QComboBox::down-arrow, QSpinBox::up-arrow { %1 }
+        QSpinBox::down-arrow { %2 }
         QComboBox QAbstractItemView { background-color: $TILE; border: 1px solid $CONTROL_BORDER; }
         QComboBox QAbstractItemView::item:hover { background-color: $TILE_BUTTON; }
 
@@ -36,7 +35,7 @@ QString controls_sheet()
         #close_behavior_combo::drop-down { border: none; background-color: transparent; }
         #close_behavior_combo::down-arrow { image: none; }
     )")
-        .arg(resource_path("static/img/chevron-up.png"), resource_path("static/img/chevron-down.png"));
+        .arg(theme::up_arrow(), theme::down_arrow());
 }
 
 QLayout* labelled(const QString& text, QWidget* control)

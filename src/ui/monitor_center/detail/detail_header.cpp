@@ -106,6 +106,7 @@ void DetailHeader::show_monitor(const MonitorItem& monitor)
 
 void DetailHeader::show_status(MonitorStatus status)
 {
+    // The badge has three colours: whatever is neither healthy nor paused asks for a look, and is red.
     const QColor background = status == MonitorStatus::normal || status == MonitorStatus::paused
                                   ? theme::color_of(status)
                                   : theme::color_of(MonitorStatus::failure);

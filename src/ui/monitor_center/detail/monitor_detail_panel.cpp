@@ -3,7 +3,6 @@
 #include "core/console.h"
 #include "store/monitor_history_store.h"
 #include "ui/common/layout.h"
-#include "ui/common/resources.h"
 #include "ui/common/tab_worker.h"
 #include "ui/common/wheel_guard.h"
 #include "ui/monitor_center/detail/blocks.h"
@@ -110,10 +109,10 @@ QWidget* MonitorDetailPanel::_build_chart_block()
             padding: 4px 8px; font-size: 12px;
         }
         QComboBox::drop-down { border: none; background: transparent; width: 20px; }
-        QComboBox::down-arrow { image: url("%1"); width: 12px; height: 12px; }
+        QComboBox::down-arrow { %1 }
         QComboBox QAbstractItemView { background-color: $CARD; color: $FOREGROUND; border: 1px solid $BORDER; }
     )")
-                                         .arg(resource_path("static/img/chevron-down.png")));
+                                         .arg(theme::down_arrow()));
     disable_combo_wheel_event(_time_range_combo);
     _chart->setObjectName("chart");
 

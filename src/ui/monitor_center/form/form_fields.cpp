@@ -2,13 +2,11 @@
 
 #include "ui/common/controls.h"
 #include "ui/common/layout.h"
-#include "ui/common/resources.h"
 #include "ui/common/wheel_guard.h"
 
 namespace vantrel {
 namespace {
 
-/// A styled box loses the arrows that Qt would draw, so it is given its own.
 QString input_sheet(const char* widget_class)
 {
     return theme::sheet(R"(
@@ -17,11 +15,10 @@ QString input_sheet(const char* widget_class)
             padding: 8px 12px; font-size: 13px;
         }
         %1::drop-down, %1::up-button, %1::down-button { border: none; background: transparent; width: 24px; }
-        %1::up-arrow { image: url("%2"); width: 12px; height: 12px; }
-        %1::down-arrow { image: url("%3"); width: 12px; height: 12px; }
+        %1::up-arrow { %2 }
+        %1::down-arrow { %3 }
     )")
-        .arg(QString(widget_class), resource_path("static/img/chevron-up.png"),
-             resource_path("static/img/chevron-down.png"));
+        .arg(QString(widget_class), theme::up_arrow(), theme::down_arrow());
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "ui/common/controls.h"
 #include "ui/common/layout.h"
 #include "ui/common/message_box.h"
-#include "ui/common/resources.h"
 #include "ui/monitor_center/notification_settings/settings_section.h"
 
 #include <QComboBox>
@@ -81,9 +80,9 @@ QComboBox* type_combo()
             color: $FOREGROUND; font-size: 12px; min-width: 150px;
         }
         QComboBox::drop-down { border: none; background: transparent; width: 24px; }
-        QComboBox::down-arrow { image: url("%1"); width: 16px; height: 16px; }
+        QComboBox::down-arrow { %1 }
     )")
-                             .arg(resource_path("static/img/chevron-down.png")));
+                             .arg(theme::down_arrow(16)));
     return combo;
 }
 
