@@ -24,6 +24,17 @@ class Journeys(Journey):
         program.find_containing("Journey Issuer")
 
         program.open_tab(TEXTS["tab_quick"])
+        program.find_containing(TEXTS["share_export"], "push button").click()
+        dialog = program.find(TEXTS["share_dialog_title"], "dialog")
+        copy = dialog.find_containing(TEXTS["copy_text_to_clipboard"], "push button")
+        copy.click()
+        wait_for(lambda: "https://127.0.0.1/" in self.desktop.clipboard(), "the report on the clipboard")
+        dialog.tick(TEXTS["desensitize_info"])
+        copy.click()
+        wait_for(lambda: "127.***.***.1" in self.desktop.clipboard(), "the masked report on the clipboard")
+        self.assertNotIn("127.0.0.1", self.desktop.clipboard())
+        run("xdotool", "key", "Escape")
+        wait_for(lambda: not program.look_for(TEXTS["share_dialog_title"], "dialog"), "the dialog to close")
         self.exit_from_tray()
 
     def test_both_batches(self):
