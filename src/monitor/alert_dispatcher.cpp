@@ -5,7 +5,6 @@
 #include "core/settings.h"
 #include "notify/alert_senders.h"
 #include "notify/taskbar_flash.h"
-#include "store/monitor_history_store.h"
 #include "store/notification_config_store.h"
 
 namespace vantrel {
@@ -30,25 +29,27 @@ AlertDispatcher::AlertDispatcher(const SchedulerDependencies& dependencies) : _u
     guarded("[监控通知] 读取通知配置失败", [this] { _uses.notification_config.read_notification_config(); });
 }
 
-void AlertDispatcher::send_notification(const MonitorItem& monitor, MonitorStatus status, const QString& message)
+QList<MonitorEvent> AlertDispatcher::send_notification(const MonitorItem& monitor, MonitorStatus status,
+                                                       const QString& message)
 {
     const std::optional<NotificationConfig> config = _config_for(monitor, status);
     if (!config) {
-        return;
+        return {};
     }
     const Alert alert = make_alert(monitor, status, message);
     const Language language = _uses.translator.current_language();
     say("准备发送通知: " + alert.monitor_name + ", type=" + monitor_type_name(alert.monitor_type) +
         ", host=" + alert.host + ", port=" + (alert.port != 0 ? QString::number(alert.port) : "None"));
 
+    QList<MonitorEvent> outcomes;
     if (config->desktop_notification) {
         emit pop_up_requested(alert);
-        record_event(_uses.history, alert.monitor_id, EventType::notification_success,
-                     outcome_message(Channel::desktop, true));
+        outcomes << MonitorEvent{EventType::notification_success, outcome_message(Channel::desktop, true)};
     }
-    _send_to_chats(alert, *config, language);
-    _send_email(alert, *config, language);
+    outcomes << _send_to_chats(alert, *config, language);
+    outcomes << _send_email(alert, *config, language);
     _update_taskbar(alert, *config);
+    return outcomes;
 }
 
 /// Nothing when the switches rule the alert out.
@@ -71,8 +72,10 @@ std::optional<NotificationConfig> AlertDispatcher::_config_for(const MonitorItem
     return config;
 }
 
-void AlertDispatcher::_send_to_chats(const Alert& alert, const NotificationConfig& config, Language language)
+QList<MonitorEvent> AlertDispatcher::_send_to_chats(const Alert& alert, const NotificationConfig& config,
+                                                    Language language)
 {
+    QList<MonitorEvent> failures;
     for (const ChatChannel* chat : CHAT_CHANNELS) {
         if (!chat->is_usable(config)) {
             continue;
@@ -82,16 +85,18 @@ void AlertDispatcher::_send_to_chats(const Alert& alert, const NotificationConfi
         } catch (...) {
             const QString error = hand_over_error(chat->channel);
             console::line(error);
-            _report_failed_hand_over(alert, chat->channel, language, error);
+            failures << _report_failed_hand_over(alert, chat->channel, language, error);
         }
     }
+    return failures;
 }
 
-void AlertDispatcher::_send_email(const Alert& alert, const NotificationConfig& config, Language language)
+QList<MonitorEvent> AlertDispatcher::_send_email(const Alert& alert, const NotificationConfig& config,
+                                                 Language language)
 {
     if (!config.email_enabled) {
         say("邮件通知未启用 (email_enabled=False)");
-        return;
+        return {};
     }
     say("发送邮件通知...");
     try {
@@ -100,10 +105,11 @@ void AlertDispatcher::_send_email(const Alert& alert, const NotificationConfig& 
                                                   _notify_notification_failed(alert, channel, error);
                                               });
         say("邮件通知已发送（异步）");
+        return {};
     } catch (...) {
         const QString error = hand_over_error(Channel::email);
         say("邮件通知发送失败: " + error);
-        _report_failed_hand_over(alert, Channel::email, language, error);
+        return {_report_failed_hand_over(alert, Channel::email, language, error)};
     }
 }
 
@@ -117,11 +123,11 @@ void AlertDispatcher::_update_taskbar(const Alert& alert, const NotificationConf
     }
 }
 
-void AlertDispatcher::_report_failed_hand_over(const Alert& alert, Channel channel, Language language,
-                                               const QString& error)
+MonitorEvent AlertDispatcher::_report_failed_hand_over(const Alert& alert, Channel channel, Language language,
+                                                       const QString& error)
 {
-    record_event(_uses.history, alert.monitor_id, EventType::notification_error, outcome_message(channel, false));
     _notify_notification_failed(alert, channel_name(channel, language), error);
+    return {EventType::notification_error, outcome_message(channel, false)};
 }
 
 void AlertDispatcher::_notify_notification_failed(const Alert& alert, const QString& channel, const QString& error)
@@ -129,12 +135,6 @@ void AlertDispatcher::_notify_notification_failed(const Alert& alert, const QStr
     say("_notify_notification_failed 被调用: " + alert.monitor_name + ", " + channel + ", " + error);
     emit send_failed(alert.monitor_id, alert.monitor_name,
                      format_event_message(NotificationSendFailed{channel, error}));
-}
-
-void record_event(MonitorHistoryStore& history, MonitorId monitor_id, EventType type, const QString& message)
-{
-    guarded("[监控调度器] 记录监控事件失败",
-            [&] { history.add_monitor_event_record(monitor_id, event_type_key(type), message); });
 }
 
 } // namespace vantrel

@@ -5,9 +5,16 @@
 #include "notify/alert.h"
 #include "notify/channel.h"
 
+#include <QList>
 #include <QObject>
 
 namespace vantrel {
+
+/// A row for a monitor's event log.
+struct MonitorEvent {
+    EventType type;
+    QString message;
+};
 
 /// Hands an alert to every channel that is switched on. It never waits for the network, and no failure of one channel,
 /// or of the database, keeps the alert from the others. Any thread may call; the signals come from any thread.
@@ -17,7 +24,10 @@ class AlertDispatcher : public QObject {
 public:
     explicit AlertDispatcher(const SchedulerDependencies& dependencies);
 
-    void send_notification(const MonitorItem& monitor, MonitorStatus status, const QString& message);
+    /// Returns the outcomes that are known at once, for the caller to record: writing them here would let a locked
+    /// database hold up the later channels.
+    [[nodiscard]] QList<MonitorEvent> send_notification(const MonitorItem& monitor, MonitorStatus status,
+                                                        const QString& message);
 
 signals:
     void pop_up_requested(const vantrel::Alert& alert);
@@ -26,17 +36,14 @@ signals:
 
 private:
     std::optional<NotificationConfig> _config_for(const MonitorItem& monitor, MonitorStatus status) const;
-    void _send_to_chats(const Alert& alert, const NotificationConfig& config, Language language);
-    void _send_email(const Alert& alert, const NotificationConfig& config, Language language);
+    QList<MonitorEvent> _send_to_chats(const Alert& alert, const NotificationConfig& config, Language language);
+    QList<MonitorEvent> _send_email(const Alert& alert, const NotificationConfig& config, Language language);
     void _update_taskbar(const Alert& alert, const NotificationConfig& config) const;
 
-    void _report_failed_hand_over(const Alert& alert, Channel channel, Language language, const QString& error);
+    MonitorEvent _report_failed_hand_over(const Alert& alert, Channel channel, Language language, const QString& error);
     void _notify_notification_failed(const Alert& alert, const QString& channel, const QString& error);
 
     const SchedulerDependencies _uses;
 };
-
-/// Appends to a monitor's event log. A failure is only printed, since what follows an event matters more than its row.
-void record_event(MonitorHistoryStore& history, MonitorId monitor_id, EventType type, const QString& message);
 
 } // namespace vantrel

@@ -32,7 +32,7 @@ std::optional<Reaction> react_to(std::optional<MonitorStatus> previous, MonitorS
     if (!previous) {
         return Reaction{EventType::status_initial, MonitorStarted{status_key(status)}, first_transition(status)};
     }
-    if (*previous == status) {
+    if (*previous == status || *previous == MonitorStatus::paused) {
         return std::nullopt;
     }
     return Reaction{EventType::status_change, StatusChanged{status_key(*previous), status_key(status)},

@@ -28,7 +28,7 @@ struct Reaction {
     Transition transition;
 };
 
-/// Nothing while the status stays the same: a lasting failure alerts once.
+/// Nothing while the status stays the same, so a lasting failure alerts once, and nothing for a paused monitor.
 std::optional<Reaction> react_to(std::optional<MonitorStatus> previous, MonitorStatus status);
 
 class AlertRateLimiter;

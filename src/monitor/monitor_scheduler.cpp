@@ -2,13 +2,14 @@
 
 #include "core/console.h"
 #include "core/guard.h"
-#include "monitor/alert_policy.h"
 #include "monitor/alert_rate_limiter.h"
 #include "notify/alert_senders.h"
 #include "store/monitor_history_store.h"
 #include "store/monitor_store.h"
 
 #include <QScopeGuard>
+
+#include <future>
 
 using namespace std::chrono_literals;
 
@@ -18,6 +19,15 @@ namespace {
 constexpr auto START_UP_DELAY = 3s;
 /// How long a recount waits for further results, since it reads the list of all monitors.
 constexpr auto RECOUNT_DELAY = 100ms;
+/// How long an alert waits for its result to be stored.
+constexpr auto RECORDING_PATIENCE = 1s;
+
+/// A failure is only printed, since what follows an event matters more than its row.
+void record_event(MonitorHistoryStore& history, MonitorId monitor_id, const MonitorEvent& event, OrphanRow orphan)
+{
+    guarded("[监控调度器] 记录监控事件失败",
+            [&] { history.add_monitor_event_record(monitor_id, event_type_key(event.type), event.message, orphan); });
+}
 
 /// Runs the call on the object's thread, once that is back in its event loop.
 template <typename Call>
@@ -94,7 +104,8 @@ void MonitorScheduler::pause_monitor(MonitorId monitor_id)
     _uses.monitors.toggle_monitor_enabled(monitor_id, false);
     _statuses.pause(monitor_id);
     _update_statistics();
-    record_event(_uses.history, monitor_id, EventType::pause, format_event_message(MonitorPaused{}));
+    record_event(_uses.history, monitor_id, {EventType::pause, format_event_message(MonitorPaused{})},
+                 OrphanRow::write);
 }
 
 void MonitorScheduler::resume_monitor(MonitorId monitor_id)
@@ -103,7 +114,8 @@ void MonitorScheduler::resume_monitor(MonitorId monitor_id)
     _statuses.resume(monitor_id);
     _update_statistics();
     guarded("[监控调度器] 立即检测失败", [&] { trigger_immediate_check(monitor_id); });
-    record_event(_uses.history, monitor_id, EventType::resume, format_event_message(MonitorResumed{}));
+    record_event(_uses.history, monitor_id, {EventType::resume, format_event_message(MonitorResumed{})},
+                 OrphanRow::write);
 }
 
 void MonitorScheduler::forget_monitor(MonitorId monitor_id)
@@ -174,32 +186,45 @@ void MonitorScheduler::_check_monitor(const MonitorItem& monitor)
 
     const std::optional<MonitorStatus> previous =
         monitor.enabled ? _statuses.exchange(monitor.id, result.status) : MonitorStatus::paused;
-    guarded("[监控调度器] 记录监控历史失败", [&] {
-        _uses.history.add_monitor_history_record(monitor.id, status_key(result.status), result.response_time,
-                                                 result.message);
-    });
-    if (_statuses.is_forgotten(monitor.id)) {
-        // The row waited for its turn behind the deletion of its monitor.
-        guarded("[监控调度器] 清理监控历史失败", [&] { _uses.history.delete_monitor_history(monitor.id); });
-        return;
+    const std::optional<Reaction> reaction = react_to(previous, result.status);
+    const bool alerts = reaction && admit_alert(_uses.limiter, monitor.id, reaction->transition);
+    if (alerts ? _record_and_alert(monitor, result, *reaction) : _record(monitor.id, result, reaction)) {
+        post(this,
+             [this, monitor, result, time = _uses.clock.wall_now()] { _emit_update_signals(monitor, result, time); });
     }
-    if (previous != MonitorStatus::paused) {
-        _react(monitor, previous, result);
-    }
-    post(this, [this, monitor, result, time = _uses.clock.wall_now()] { _emit_update_signals(monitor, result, time); });
 }
 
-void MonitorScheduler::_react(const MonitorItem& monitor, std::optional<MonitorStatus> previous,
-                              const MonitorCheckResult& result)
+bool MonitorScheduler::_record(MonitorId monitor_id, const MonitorCheckResult& result,
+                               const std::optional<Reaction>& reaction)
 {
-    const std::optional<Reaction> reaction = react_to(previous, result.status);
-    if (!reaction) {
-        return;
+    const StoreStopScope store_scope(_stop.get_token());
+    bool exists = true;
+    guarded("[监控调度器] 记录监控历史失败", [&] {
+        exists = _uses.history.add_monitor_history_record(monitor_id, status_key(result.status), result.response_time,
+                                                          result.message, OrphanRow::skip) != 0;
+    });
+    if (exists && reaction) {
+        record_event(_uses.history, monitor_id, {reaction->event_type, format_event_message(reaction->event)},
+                     OrphanRow::skip);
     }
-    record_event(_uses.history, monitor.id, reaction->event_type, format_event_message(reaction->event));
-    if (admit_alert(_uses.limiter, monitor.id, reaction->transition)) {
-        _dispatcher.send_notification(monitor, result.status, result.message);
+    return exists;
+}
+
+bool MonitorScheduler::_record_and_alert(const MonitorItem& monitor, const MonitorCheckResult& result,
+                                         const Reaction& reaction)
+{
+    // The rows come first, but on a thread of their own: the alert can't wait for as long as they do for a lock.
+    const std::shared_future<bool> recording = std::async([&] { return _record(monitor.id, result, reaction); });
+    const bool is_recorded = recording.wait_for(RECORDING_PATIENCE) == std::future_status::ready;
+    if ((is_recorded && !recording.get()) || _statuses.is_forgotten(monitor.id)) {
+        return false;
     }
+    const QList<MonitorEvent> outcomes = _dispatcher.send_notification(monitor, result.status, result.message);
+    const bool exists = recording.get();
+    for (const MonitorEvent& outcome : outcomes) {
+        record_event(_uses.history, monitor.id, outcome, OrphanRow::skip);
+    }
+    return exists;
 }
 
 void MonitorScheduler::_end_start_up()

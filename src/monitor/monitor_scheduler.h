@@ -2,6 +2,7 @@
 
 #include "core/worker_pool.h"
 #include "monitor/alert_dispatcher.h"
+#include "monitor/alert_policy.h"
 #include "monitor/scheduler_dependencies.h"
 #include "monitor/scheduler_settings.h"
 #include "monitor/status_table.h"
@@ -78,7 +79,9 @@ private:
     void _do_check_all_monitors();
     void _hand_over(const MonitorItem& monitor, SteadyTime pass_start);
     void _check_monitor(const MonitorItem& monitor);
-    void _react(const MonitorItem& monitor, std::optional<MonitorStatus> previous, const MonitorCheckResult& result);
+    /// These two return false when the monitor turns out to have been deleted.
+    bool _record(MonitorId monitor_id, const MonitorCheckResult& result, const std::optional<Reaction>& reaction);
+    bool _record_and_alert(const MonitorItem& monitor, const MonitorCheckResult& result, const Reaction& reaction);
 
     // On the GUI thread
     void _end_start_up();

@@ -14,7 +14,8 @@ namespace vantrel {
 
 class MonitorHistoryStore;
 
-/// Sends alerts to the chat services and by e-mail, and records each outcome in the monitor's event log.
+/// Sends alerts to the chat services and by e-mail, and records each outcome in the monitor's event log, unless the
+/// monitor has been deleted by then.
 ///
 /// No call waits for the network. Each channel has workers of its own, so a silent server holds up no other channel.
 /// Any thread may call.

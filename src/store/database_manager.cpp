@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <utility>
 
 namespace vantrel {
@@ -39,7 +40,7 @@ DatabaseManager::DatabaseManager(const QString& path, const Clock& clock)
 bool DatabaseManager::try_write(const std::function<void(Connection&)>& body)
 {
     try {
-        _run(TurnLock::Access::write, body);
+        _run(TurnLock::Access::write, body, PATIENT);
         return true;
     } catch (const StoreError& error) {
         if (error.kind() == Kind::open || error.kind() == Kind::commit) {
@@ -49,14 +50,16 @@ bool DatabaseManager::try_write(const std::function<void(Connection&)>& body)
     }
 }
 
-void DatabaseManager::_run(TurnLock::Access access, const std::function<void(Connection&)>& body) const
+void DatabaseManager::_run(TurnLock::Access access, const std::function<void(Connection&)>& body,
+                           std::chrono::milliseconds patience) const
 {
     std::stop_source either;
     const auto pass_on = [&either] { either.request_stop(); };
     const std::stop_callback at_exit(_stop.get_token(), pass_on);
     const std::stop_callback at_callers_stop(scoped_stop, pass_on);
     // Not the injected clock: these waits are for real threads and processes.
-    const WaitLimit limit{.deadline = real_clock().steady_now() + _wait_limit.load(), .stop = either.get_token()};
+    const WaitLimit limit{.deadline = real_clock().steady_now() + std::min(patience, _wait_limit.load()),
+                          .stop = either.get_token()};
 
     if (!_turns.acquire(access, limit)) {
         throw wait_error(limit);

@@ -39,6 +39,13 @@ public:
         return _transact(TurnLock::Access::read, body);
     }
 
+    /// Like `read`, for a caller that would rather do without than wait for the whole limit.
+    template <typename Body>
+    auto read_within(std::chrono::milliseconds patience, Body body) const
+    {
+        return _transact(TurnLock::Access::read, body, patience);
+    }
+
     template <typename Body>
     auto write(Body body)
     {
@@ -49,20 +56,23 @@ public:
     bool try_write(const std::function<void(Connection&)>& body);
 
 private:
+    static constexpr std::chrono::milliseconds PATIENT = std::chrono::milliseconds::max();
+
     template <typename Body>
-    auto _transact(TurnLock::Access access, Body& body) const
+    auto _transact(TurnLock::Access access, Body& body, std::chrono::milliseconds patience = PATIENT) const
     {
         using Result = std::invoke_result_t<Body&, Connection&>;
         if constexpr (std::is_void_v<Result>) {
-            _run(access, std::ref(body));
+            _run(access, std::ref(body), patience);
         } else {
             Result result{};
-            _run(access, [&](Connection& connection) { result = body(connection); });
+            _run(access, [&](Connection& connection) { result = body(connection); }, patience);
             return result;
         }
     }
 
-    void _run(TurnLock::Access access, const std::function<void(Connection&)>& body) const;
+    void _run(TurnLock::Access access, const std::function<void(Connection&)>& body,
+              std::chrono::milliseconds patience) const;
 
     const QString _path;
     const Clock& _clock;

@@ -51,24 +51,20 @@ double uptime_rate(qint64 normal, qint64 total)
 
 qint64 MonitorHistoryStore::add_monitor_history_record(MonitorId monitor_id, const QString& status,
                                                        std::optional<double> response_time,
-                                                       const std::optional<QString>& message)
+                                                       const std::optional<QString>& message, OrphanRow orphan)
 {
-    const SqlValues values{monitor_id, status, response_time, _database.timestamp(), message};
-    return _database.write([&](Connection& connection) {
-        return connection.insert("INSERT INTO monitor_history (monitor_id, status, response_time, check_time, message) "
-                                 "VALUES (?, ?, ?, ?, ?)",
-                                 values);
-    });
+    return _add_row(monitor_id, orphan,
+                    "INSERT INTO monitor_history (monitor_id, status, response_time, check_time, message) "
+                    "VALUES (?, ?, ?, ?, ?)",
+                    {monitor_id, status, response_time, _database.timestamp(), message});
 }
 
 qint64 MonitorHistoryStore::add_monitor_event_record(MonitorId monitor_id, const QString& type,
-                                                     const std::optional<QString>& message)
+                                                     const std::optional<QString>& message, OrphanRow orphan)
 {
-    const SqlValues values{monitor_id, type, message, _database.timestamp()};
-    return _database.write([&](Connection& connection) {
-        return connection.insert(
-            "INSERT INTO monitor_events (monitor_id, event_type, message, event_time) VALUES (?, ?, ?, ?)", values);
-    });
+    return _add_row(monitor_id, orphan,
+                    "INSERT INTO monitor_events (monitor_id, event_type, message, event_time) VALUES (?, ?, ?, ?)",
+                    {monitor_id, type, message, _database.timestamp()});
 }
 
 std::vector<MonitorHistoryRecord> MonitorHistoryStore::get_monitor_history_records(MonitorId monitor_id, int limit,
@@ -200,6 +196,18 @@ qint64 MonitorHistoryStore::delete_monitor_events(MonitorId monitor_id)
 {
     return _database.write([&](Connection& connection) {
         return connection.execute("DELETE FROM monitor_events WHERE monitor_id = ?", {monitor_id});
+    });
+}
+
+qint64 MonitorHistoryStore::_add_row(MonitorId monitor_id, OrphanRow orphan, const QString& insert,
+                                     const SqlValues& values)
+{
+    return _database.write([&](Connection& connection) -> qint64 {
+        if (orphan == OrphanRow::skip &&
+            !connection.query("SELECT 1 FROM monitors WHERE id = ?", {monitor_id}).next()) {
+            return 0;
+        }
+        return connection.insert(insert, values);
     });
 }
 

@@ -9,18 +9,21 @@
 
 namespace vantrel {
 
+/// What becomes of a row whose monitor does not exist. Background work skips it, since it may end after a deletion.
+enum class OrphanRow { write, skip };
+
 /// The monitors' check results and events, and the figures made from them. Lists come newest first. Every operation
 /// throws a StoreError when it fails.
 class MonitorHistoryStore {
 public:
     explicit MonitorHistoryStore(DatabaseManager& database) : _database(database) {}
 
-    /// Both return the new row's id. Neither asks whether the monitor exists.
+    /// Both return the new row's id, or 0 for a row that was skipped.
     qint64 add_monitor_history_record(MonitorId monitor_id, const QString& status,
                                       std::optional<double> response_time = {},
-                                      const std::optional<QString>& message = {});
+                                      const std::optional<QString>& message = {}, OrphanRow orphan = OrphanRow::write);
     qint64 add_monitor_event_record(MonitorId monitor_id, const QString& type,
-                                    const std::optional<QString>& message = {});
+                                    const std::optional<QString>& message = {}, OrphanRow orphan = OrphanRow::write);
 
     /// Of the last `hours` hours, or of any age when that is 0.
     std::vector<MonitorHistoryRecord> get_monitor_history_records(MonitorId monitor_id, int limit = 100,
@@ -44,6 +47,7 @@ public:
     qint64 delete_monitor_events(MonitorId monitor_id);
 
 private:
+    qint64 _add_row(MonitorId monitor_id, OrphanRow orphan, const QString& insert, const SqlValues& values);
     QString _window_start(int hours) const;
 
     DatabaseManager& _database;

@@ -7,6 +7,7 @@ namespace vantrel {
 namespace {
 
 constexpr char CONFIG_KEY[] = "global_config";
+constexpr std::chrono::milliseconds ALERT_PATIENCE{500};
 
 NotificationConfig select_config(Connection& connection)
 {
@@ -40,12 +41,7 @@ bool NotificationConfigStore::save_notification_config(const NotificationConfig&
 
 NotificationConfig NotificationConfigStore::read_notification_config() const
 {
-    return _database.read([this](Connection& connection) {
-        NotificationConfig config = select_config(connection);
-        // Still within the turn, so that this can't overwrite what a later save remembers.
-        _remember(config);
-        return config;
-    });
+    return _database.read([this](Connection& connection) { return _read(connection); });
 }
 
 NotificationConfig NotificationConfigStore::get_notification_config() const
@@ -59,12 +55,28 @@ NotificationConfig NotificationConfigStore::get_notification_config() const
 
 NotificationConfig NotificationConfigStore::get_notification_config_or_last_known() const
 {
-    try {
-        return read_notification_config();
-    } catch (const StoreError&) {
-        const std::scoped_lock lock(_mutex);
-        return _last_known;
+    if (!_remembered()) {
+        return get_notification_config();
     }
+    try {
+        return _database.read_within(ALERT_PATIENCE, [this](Connection& connection) { return _read(connection); });
+    } catch (const StoreError&) {
+        return _remembered().value_or(NotificationConfig());
+    }
+}
+
+NotificationConfig NotificationConfigStore::_read(Connection& connection) const
+{
+    NotificationConfig config = select_config(connection);
+    // Still within the turn, so that this can't overwrite what a later save remembers.
+    _remember(config);
+    return config;
+}
+
+std::optional<NotificationConfig> NotificationConfigStore::_remembered() const
+{
+    const std::scoped_lock lock(_mutex);
+    return _last_known;
 }
 
 void NotificationConfigStore::_remember(const NotificationConfig& config) const

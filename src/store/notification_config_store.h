@@ -4,6 +4,7 @@
 #include "store/database_manager.h"
 
 #include <mutex>
+#include <optional>
 
 namespace vantrel {
 
@@ -20,15 +21,18 @@ public:
     NotificationConfig read_notification_config() const;
     /// The defaults also when it can't be read.
     NotificationConfig get_notification_config() const;
-    /// For alerts, which must go out while the database fails: when it can't be read, the last one read or saved.
+    /// For alerts, which must go out while the database fails: when it can't be read within a moment, the last one read
+    /// or saved.
     NotificationConfig get_notification_config_or_last_known() const;
 
 private:
+    NotificationConfig _read(Connection& connection) const;
+    std::optional<NotificationConfig> _remembered() const;
     void _remember(const NotificationConfig& config) const;
 
     DatabaseManager& _database;
     mutable std::mutex _mutex;
-    mutable NotificationConfig _last_known;
+    mutable std::optional<NotificationConfig> _last_known;
 };
 
 } // namespace vantrel

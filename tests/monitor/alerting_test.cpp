@@ -215,8 +215,10 @@ TEST_F(Alerting, AFailedMailShowsInTheLogAndAnIncompleteChannelIsSkipped)
                     "status_normal message_accessible",
                     "status_failure notification_send_failed|邮件通知|Failed to send email: There is no recipient"));
     EXPECT_EQ(scheduler.get_monitor_status(shop), normal);
-    EXPECT_THAT(events_of(shop).mid(4), testing::UnorderedElementsAre("notification_success notification_slack_success",
-                                                                      "notification_error notification_email_error"));
+    const QStringList outcomes = events_of(shop).filter("notification_");
+    EXPECT_EQ(outcomes.size(), 4);
+    EXPECT_EQ(outcomes.count("notification_success notification_slack_success"), 2);
+    EXPECT_EQ(outcomes.count("notification_error notification_email_error"), 2);
 }
 
 TEST_F(Alerting, TheConfigurationOfAnEarlierRunServesWhenTheDatabaseFails)
@@ -227,7 +229,7 @@ TEST_F(Alerting, TheConfigurationOfAnEarlierRunServesWhenTheDatabaseFails)
                                 senders, taskbar, clock});
     const LockedDatabase locked(stores.database);
 
-    dispatcher.send_notification({}, failure, {});
+    EXPECT_THAT(dispatcher.send_notification({}, failure, {}), IsEmpty());
     senders.wait_until_idle();
 
     EXPECT_EQ(services->requests().size(), 4U);

@@ -241,23 +241,19 @@ TEST_F(Scheduler, AResultForADeletedMonitorIsDropped)
     EXPECT_THAT(scheduler.get_all_status(), IsEmpty());
 }
 
-TEST_F(Scheduler, AResultThatWaitsBehindTheDeletionIsDroppedToo)
+TEST_F(Scheduler, AResultThatComesBeforeTheNewsOfTheDeletionIsDroppedToo)
 {
     const MonitorId shop = add("Shop");
     web->status = 500;
     web->hold();
-    // A scheduler that was not started makes no recount, which would wait for the locked database.
-    scheduler.trigger_immediate_check();
-    {
-        const LockedDatabase locked(stores.database, 30s);
-        web->release();
-        ASSERT_TRUE(wait_until([&] { return scheduler.get_monitor_status(shop) == failure; }));
-        scheduler.forget_monitor(shop);
-    }
+    start_pass();
+
+    stores.monitors.delete_monitor_with_history(shop);
+    web->release();
     settle();
 
     EXPECT_EQ(checks_of(shop), 0U);
-    EXPECT_THAT(events_of(shop), IsEmpty());
+    EXPECT_THAT(events_of(shop) + announced, IsEmpty());
     EXPECT_THAT(alerts, IsEmpty());
 }
 

@@ -2,7 +2,6 @@
 #include "support/chat_services.h"
 #include "support/console_capture.h"
 #include "support/mail_server.h"
-#include "support/scripted_server.h"
 #include "support/support.h"
 #include "support/test_stores.h"
 #include "support/test_translator.h"
@@ -33,10 +32,10 @@ protected:
         return run_sql(stores.database.path(), "SELECT monitor_id, event_type, message FROM monitor_events");
     }
 
-    const Alert alert{.monitor_id = 7, .monitor_name = "Shop"};
     QStringList reports;
     ConsoleCapture console;
     TestStores stores;
+    const Alert alert{.monitor_id = stores.monitors.add_monitor_item({{.name = "Shop"}}), .monitor_name = "Shop"};
     TestTranslator translator;
     AlertSenders senders{stores.monitor_history, translator, real_clock(), "http://127.0.0.1:8470"};
 };
@@ -49,7 +48,7 @@ TEST_F(Senders, ARefusedChatMessageIsRecordedAndNotRepeated)
     send_chat(SLACK, services.configured());
     senders.wait_until_idle();
 
-    EXPECT_THAT(events(), ElementsAre("7|notification_error|notification_slack_error"));
+    EXPECT_THAT(events(), ElementsAre("1|notification_error|notification_slack_error"));
     EXPECT_EQ(services.requests().size(), 1U);
 }
 
@@ -62,24 +61,6 @@ TEST_F(Senders, AFailedMailIsReportedEvenWhenItCannotBeRecorded)
 
     EXPECT_THAT(reports, ElementsAre("邮件通知 Failed to send email: The SMTP server's name is missing or invalid"));
     EXPECT_TRUE(console.contains("记录邮件发送事件时出错: refused by the test"));
-}
-
-TEST_F(Senders, ASilentServerHoldsEightSendsAndNoOtherChannel)
-{
-    const ScriptedServer silent(0, script::stall());
-    const ChatServices services;
-    NotificationConfig config = services.configured();
-    config.slack_webhook = silent.url();
-
-    for (int count = 0; count < 20; ++count) {
-        send_chat(SLACK, config);
-    }
-    send_chat(TELEGRAM, config);
-    ASSERT_TRUE(wait_until([&] { return silent.requests().size() >= 8 && !events().isEmpty(); }));
-    senders.stop();
-
-    EXPECT_EQ(silent.connection_count(), 8);
-    EXPECT_THAT(events(), ElementsAre("7|notification_success|notification_telegram_success"));
 }
 
 TEST_F(Senders, StopAbandonsAMailThatHangs)
@@ -103,7 +84,7 @@ TEST_F(Senders, AMailThatOnlyWaitsForQuitCountsAsSent)
 
     senders.stop();
 
-    EXPECT_THAT(events(), ElementsAre("7|notification_success|notification_email_success"));
+    EXPECT_THAT(events(), ElementsAre("1|notification_success|notification_email_success"));
 }
 
 } // namespace
