@@ -104,7 +104,13 @@ QString default_port(const QString& url)
 
 QString port_text(const Alert& alert)
 {
-    const int port = alert.port != 0 ? alert.port : QUrl(with_scheme(alert.host)).port(0);
+    if (alert.port != 0) {
+        return QString::number(alert.port);
+    }
+    if (alert.monitor_type != MonitorType::http) {
+        return {};
+    }
+    const int port = QUrl(with_scheme(alert.host)).port(0);
     return port != 0 ? QString::number(port) : default_port(alert.host);
 }
 

@@ -65,10 +65,14 @@ struct Conversation {
     QByteArray last_reply;
     /// The lines of the first reply that said no.
     QByteArray refusal;
+    /// Whether the server said no between the login and the message, and yet let the message come.
+    bool refused_a_recipient = false;
 
     static std::size_t give_message(char* buffer, std::size_t, std::size_t room, void* conversation) noexcept
     {
-        QByteArrayView& rest = static_cast<Conversation*>(conversation)->unsent;
+        auto& self = *static_cast<Conversation*>(conversation);
+        self.refused_a_recipient = !self.refusal.isEmpty();
+        QByteArrayView& rest = self.unsent;
         const qsizetype size = std::min<qsizetype>(rest.size(), room);
         std::copy_n(rest.data(), size, buffer);
         rest = rest.sliced(size);
@@ -136,6 +140,8 @@ void smtp_send(const SmtpAccount& account, const SmtpDelivery& delivery, const s
     set_account(curl, account);
     breaker.attach(curl);
     curl.set(CURLOPT_MAIL_RCPT, recipients.get());
+    // One address that no longer exists must not keep the alert from all the others.
+    curl.set(CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);
     curl.set(CURLOPT_UPLOAD, 1L);
     curl.set(CURLOPT_READFUNCTION, &Conversation::give_message);
     curl.set(CURLOPT_READDATA, &conversation);
@@ -148,6 +154,7 @@ void smtp_send(const SmtpAccount& account, const SmtpDelivery& delivery, const s
     // Where a server offers no login, libcurl goes on without one.
     curl.on_connected([&] {
         login_was_skipped = !conversation.last_reply.startsWith("235");
+        conversation.refusal.clear();
         if (!login_was_skipped && delivery.on_logged_in) {
             delivery.on_logged_in();
         }
@@ -161,9 +168,12 @@ void smtp_send(const SmtpAccount& account, const SmtpDelivery& delivery, const s
     if (login_was_skipped) {
         throw Error("The server offers no login");
     }
+    const QString reply = QString::fromUtf8(conversation.refusal).trimmed();
     if (code != CURLE_OK) {
-        const QString reply = QString::fromUtf8(conversation.refusal).trimmed();
         throw Error(error_text(curl.error(code)) + (reply.isEmpty() ? "" : " (" + reply + ')'));
+    }
+    if (conversation.refused_a_recipient) {
+        throw Error("A recipient was refused; the others received the message (" + reply + ')');
     }
 }
 

@@ -26,7 +26,8 @@ struct SmtpDelivery {
 };
 
 /// Returns once the server has accepted the message. Nothing is sent without verified TLS and a successful login.
-/// Throws an Error, which quotes the server's reply where that was a refusal.
+/// Throws an Error, which quotes the server's reply where that was a refusal. A refused recipient is an Error too, but
+/// the other recipients still get the message.
 void smtp_send(const SmtpAccount& account, const SmtpDelivery& delivery, const std::stop_token& stop);
 
 } // namespace vantrel

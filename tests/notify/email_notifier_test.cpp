@@ -71,7 +71,7 @@ TEST_F(Email, AWrongAccountFailsWithItsReason)
     } cases[] = {
         {[](Config& config) { config.email_smtp_password = "wrong"; }, "535 5.7.8"},
         {[](Config& config) { config.email_smtp_username.clear(); }, ""},
-        {[](Config& config) { config.email_to = "ops@example.test, nobody@example.test"; }, "550 5.1.1 No such user"},
+        {[](Config& config) { config.email_to = "nobody@example.test"; }, "550 5.1.1 No such user"},
         {[](Config& config) { config.email_to = " , "; }, "no recipient"},
         {[](Config& config) { config.email_to += "\r\nBcc: x@example.test"; }, "line break"},
         {[](Config& config) { config.email_smtp_username += '\n'; }, "line break"},
@@ -91,6 +91,20 @@ TEST_F(Email, AWrongAccountFailsWithItsReason)
         EXPECT_THAT(outcome.error, testing::AllOf(HasText("Failed to send email: "), HasText(reason)));
     }
     EXPECT_THAT(server.mails(), IsEmpty());
+}
+
+TEST_F(Email, ARefusedRecipientIsReportedAndTheOthersStillGetTheMail)
+{
+    const MailServer server;
+    NotificationConfig config = server.configured();
+    config.email_to = "a@example.test, nobody@example.test, b@example.test";
+
+    const EmailOutcome outcome = send(config);
+
+    EXPECT_FALSE(outcome.success);
+    EXPECT_THAT(outcome.error, HasText("550 5.1.1 No such user"));
+    ASSERT_EQ(server.mails().size(), 1U);
+    EXPECT_THAT(server.mails().front().recipients, ElementsAre("a@example.test", "b@example.test"));
 }
 
 TEST_F(Email, AnUnsafeServerGetsNeitherPasswordNorMail)
