@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace vantrel {
@@ -73,7 +75,8 @@ void DesktopNotificationWidget::_position_notification()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize area = screen->availableSize();
-        move(area.width() - width() - RIGHT_GAP, area.height() - height() - BOTTOM_GAP);
+        // However long the texts are, the status and the name stay on the screen.
+        move(std::max(0, area.width() - width() - RIGHT_GAP), std::max(0, area.height() - height() - BOTTOM_GAP));
     }
 }
 

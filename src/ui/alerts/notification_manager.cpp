@@ -2,6 +2,8 @@
 
 #include "core/error.h"
 #include "core/guard.h"
+#include "core/status_text.h"
+#include "monitor/log_message.h"
 #include "platform/taskbar.h"
 #include "ui/alerts/desktop_notification_widget.h"
 
@@ -13,6 +15,18 @@ namespace vantrel {
 namespace {
 
 constexpr auto FLASH_PERIOD = 500ms;
+
+/// The check's message in words: as it is stored, it is full of keys.
+QString readable_message(const Alert& alert, const Translator& translator)
+{
+    if (const auto note = parse_certificate_note(alert.message)) {
+        return certificate_text(*note, translator);
+    }
+    if (const UrlStatus status = parse_url_status(alert.message); status.word == STATUS_INACCESSIBLE) {
+        return url_status_text(status, translator);
+    }
+    return translate_message(translator, alert.message, alert.monitor_name);
+}
 
 } // namespace
 
@@ -37,7 +51,8 @@ void NotificationManager::set_main_window(QWidget* window)
 
 void NotificationManager::show_monitor_notification(const Alert& alert)
 {
-    const QStringList lines{monitor_type_name(alert.monitor_type), alert.address(), alert.message};
+    const QStringList lines{monitor_type_name(alert.monitor_type), alert.address(),
+                            readable_message(alert, _translator)};
     show_notification(alert.monitor_name, lines.join('\n'), alert.status);
     if (alert.status == MonitorStatus::failure) {
         start_taskbar_flash();

@@ -51,11 +51,26 @@ TEST_F(Notifications, APopUpKeepsTheLanguageInWhichItAppeared)
     QWidget& chinese = show(alert);
 
     EXPECT_THAT(visible_texts(english), ElementsAre("⚠ Failure", "Monitor Notification", "Database",
-                                                    "TCP Port\ndb.example:5432\n5432（status_closed）"));
+                                                    "TCP Port\ndb.example:5432\n5432（Closed）"));
     EXPECT_THAT(visible_texts(chinese),
-                ElementsAre("✓ 正常", "监控通知", "订单数据库", "TCP Port\ndb.example:5432\n5432（status_open）"));
+                ElementsAre("✓ 正常", "监控通知", "订单数据库", "TCP Port\ndb.example:5432\n5432（开放）"));
     save_screenshot(english, "pop_up_en");
     save_screenshot(chinese, "pop_up_zh");
+}
+
+TEST_F(Notifications, APopUpShowsNoBareKey)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"status_inaccessible", "Inaccessible"},
+        {"status_inaccessible (no (such) name)", "Inaccessible (no (such) name)"},
+        {"message_no_url", "No URL is configured"},
+        {"cert_valid|45|2025-04-15|Example CA",
+         "Certificate valid, 45 days left, expires: 2025-04-15, issuer: Example CA"},
+        {"192.0.2.10, 192.0.2.11", "192.0.2.10, 192.0.2.11"},
+    };
+    for (const auto& [message, shown] : cases) {
+        EXPECT_EQ(visible_texts(show({.host = "shop", .message = message})).last(), "HTTP(s)\nshop\n" + shown);
+    }
 }
 
 TEST_F(Notifications, OnlyARecoveryIsGreen)
@@ -83,6 +98,7 @@ TEST_F(Notifications, APopUpSitsInTheCornerAndShowsOutsideTextWhole)
         EXPECT_EQ(pop_up->pos() + QPoint(pop_up->width(), pop_up->height()),
                   QPoint(area.width() - 20, area.height() - 80));
     }
+    EXPECT_EQ(show({.message = QString(500, u'x')}).x(), 0) << "the status and the name stay on the screen";
 }
 
 TEST_F(Notifications, APopUpClosesAtAClickOrByItself)
