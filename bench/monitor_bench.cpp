@@ -6,16 +6,33 @@
 #include "support/support.h"
 #include "support/test_monitoring.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
+
+#include <sqlite3.h>
 
 namespace vantrel::bench {
 namespace {
+
+/// While it lives, no commit waits for the disk. For the tens of thousands of them that are not being timed.
+class UnsyncedCommits {
+public:
+    UnsyncedCommits() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&_opened)); }
+    ~UnsyncedCommits() { sqlite3_reset_auto_extension(); }
+
+private:
+    static int _opened(sqlite3* connection, const char**, const sqlite3_api_routines*)
+    {
+        return sqlite3_exec(connection, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+    }
+};
 
 /// So many monitors of one healthy port, after their first pass.
 class HealthyMonitors {
 public:
     HealthyMonitors(int count, int port) : _count(count)
     {
+        const UnsyncedCommits unsynced;
         fill_monitors(_monitoring.stores, count, 0, port);
         pass();
     }
@@ -59,9 +76,17 @@ TEST(MonitorSpeed, APass)
         }
     };
 
-    const auto pass = [&] { thousand.pass(); };
-    report_ratio("a pass over 1,000 monitors, against 1,000 bare commits", compare(3, pass, bare_commits), 2);
-    report_ratio("a pass over 1,000 monitors, against one over 100", compare(3, pass, [&] { hundred.pass(); }), 12);
+    // In turns, so that a busy machine slows all three alike. A slow disk gets fewer rounds.
+    std::vector<double> passes;
+    std::vector<double> small_passes;
+    std::vector<double> floors;
+    for (const QDeadlineTimer enough(std::chrono::seconds(20)); passes.size() < 5 && !enough.hasExpired();) {
+        floors.push_back(milliseconds_of(bare_commits));
+        passes.push_back(milliseconds_of([&] { thousand.pass(); }));
+        small_passes.push_back(milliseconds_of([&] { hundred.pass(); }));
+    }
+    report_ratio("a pass over 1,000 monitors, against 1,000 bare commits", {median(passes), median(floors)}, 2);
+    report_ratio("a pass over 1,000 monitors, against one over 100", {median(passes), median(small_passes)}, 12);
 }
 
 TEST(MonitorSpeed, MemoryAfterManyPasses)
@@ -69,6 +94,7 @@ TEST(MonitorSpeed, MemoryAfterManyPasses)
     REQUIRE_PRIVATE_NETWORK();
     const test::ScriptedServer server;
     HealthyMonitors monitors(1000, server.port());
+    const UnsyncedCommits unsynced;
     const auto memory_after = [&](int passes) {
         while (passes-- > 0) {
             monitors.pass();

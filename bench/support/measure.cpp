@@ -10,12 +10,6 @@
 namespace vantrel::bench {
 namespace {
 
-double median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 void print(const QString& what, const QString& figures, bool met)
 {
     std::printf("%-6s  %-62s %s\n", met ? "met" : "MISSED", qUtf8Printable(what), qUtf8Printable(figures));
@@ -28,6 +22,12 @@ QString amount(double value, const QString& unit)
 }
 
 } // namespace
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
 
 double milliseconds_of(const std::function<void()>& work)
 {

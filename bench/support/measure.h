@@ -3,8 +3,11 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace vantrel::bench {
+
+double median(std::vector<double> values);
 
 /// How long one call takes, in milliseconds.
 double milliseconds_of(const std::function<void()>& work);
