@@ -82,7 +82,7 @@ std::optional<NotificationConfig> NotificationConfigStore::_remembered() const
 void NotificationConfigStore::_remember(const NotificationConfig& config) const
 {
     const std::scoped_lock lock(_mutex);
-    _last_known = config;
+    _last_known.emplace(config);
 }
 
 } // namespace vantrel

@@ -112,7 +112,8 @@ QString ScriptedServer::url(const QString& path) const
 QByteArrayList ScriptedServer::requests() const
 {
     const std::scoped_lock lock(_mutex);
-    return _requests;
+    // A copy of its own: the thread sanitizer can't follow Qt's shared data into the library.
+    return {_requests.begin(), _requests.end()};
 }
 
 void ScriptedServer::_accept()
