@@ -6,7 +6,7 @@
 #include <optional>
 
 struct ssh_channel_struct;
-struct ssh_channel_callbacks_struct;
+struct ssh_channel_callbacks_struct; // NOLINT(readability-identifier-naming)
 
 namespace vantrel {
 
