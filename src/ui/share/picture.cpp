@@ -42,7 +42,7 @@ class PlacedRow {
 public:
     PlacedRow(const Picture::Row& row, const QRect& area) : _row(&row), _area(area)
     {
-        _area.setHeight(std::visit([this](const auto& content) { return _measure(content); }, row));
+        _area.setHeight(std::visit([this](const auto& content) { return this->_measure(content); }, row));
     }
 
     int height() const { return _area.height(); }
