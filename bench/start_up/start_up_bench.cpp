@@ -1,6 +1,6 @@
 #include "support/measure.h"
-#include "support/server_process.h"
 #include "support/support.h"
+#include "support/virtual_screen.h"
 
 #include <list>
 #include <thread>
@@ -8,17 +8,10 @@
 namespace vantrel::bench {
 namespace {
 
-constexpr int DISPLAY_NUMBER = 77;
-constexpr int FIRST_X_PORT = 6000;
-
 /// Returns once the program has painted its window. It ends with the process object.
 void start_until_painted(QProcess& process, const QString& program)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", QStringLiteral(":%1").arg(DISPLAY_NUMBER));
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("LD_PRELOAD", FIRST_PAINT_LIBRARY);
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(VirtualScreen::environment(FIRST_PAINT_LIBRARY));
     process.start(program, {});
     for (QByteArray output; !output.contains("painted"); output += process.readAllStandardOutput()) {
         if (!process.waitForReadyRead()) {
@@ -39,11 +32,7 @@ struct Program : QProcess {
 TEST(StartUp, TimeToFirstPaintAndIdleMemory)
 {
     REQUIRE_PRIVATE_NETWORK();
-    // No file in the shared /tmp: programs connect through the private network's abstract socket.
-    const test::ServerProcess screen("Xvfb",
-                                     {QStringLiteral(":%1").arg(DISPLAY_NUMBER), "-screen", "0", "1920x1080x24",
-                                      "-listen", "tcp", "-nolisten", "unix", "-nolock", "-noreset"},
-                                     FIRST_X_PORT + DISPLAY_NUMBER);
+    const VirtualScreen screen;
 
     // They are ended only afterwards, which keeps that out of the times.
     std::list<Program> started;
