@@ -5,11 +5,25 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+QtMessageHandler default_message_handler = nullptr;
+
+// The offscreen platform announces each window call that it ignores.
+void drop_offscreen_notices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support")) {
+        default_message_handler(type, context, message);
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     return vantrel::test::run_in_sandbox(argc, argv, [&] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+        default_message_handler = qInstallMessageHandler(&drop_offscreen_notices);
         int name_only = 1;
         const QApplication application(name_only, argv);
         QApplication::setQuitOnLastWindowClosed(false);
