@@ -150,12 +150,13 @@ void MonitorScheduler::_do_check_all_monitors()
     if (_all_paused) {
         return;
     }
-    guarded("[监控调度器] 本轮检测失败", [this] {
-        const SteadyTime pass_start = _uses.clock.steady_now();
-        for (const MonitorItem& monitor : _uses.monitors.get_monitor_items()) {
-            guarded("[监控调度器] 跳过监控 " + monitor.name, [&] { _hand_over(monitor, pass_start); });
-        }
-    });
+    const std::lock_guard lock(_pass_mutex);
+    const SteadyTime pass_start = _uses.clock.steady_now();
+    // A database that stays locked or has been damaged must not end the watching, so the last list serves on.
+    guarded("[监控调度器] 本轮检测失败", [this] { _last_monitors = _uses.monitors.get_monitor_items(); });
+    for (const MonitorItem& monitor : _last_monitors) {
+        guarded("[监控调度器] 跳过监控 " + monitor.name, [&] { _hand_over(monitor, pass_start); });
+    }
 }
 
 void MonitorScheduler::_hand_over(const MonitorItem& monitor, SteadyTime pass_start)

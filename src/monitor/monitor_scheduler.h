@@ -12,7 +12,9 @@
 #include <QTimer>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace vantrel {
 
@@ -93,6 +95,9 @@ private:
     const SchedulerSettings _settings;
     AlertDispatcher _dispatcher;
     StatusTable _statuses;
+
+    std::mutex _pass_mutex;
+    std::vector<MonitorItem> _last_monitors;
 
     QTimer _recount_timer{this};
     bool _is_starting = true;

@@ -206,7 +206,7 @@ std::optional<MonitorItem> MonitorStore::get_monitor_by_id(MonitorId monitor_id)
 
 std::vector<MonitorSwitch> MonitorStore::get_monitor_switches() const
 {
-    return _database.read([](Connection& connection) {
+    return _database.read_within(std::chrono::seconds(1), [](Connection& connection) {
         return connection.query("SELECT id, enabled FROM monitors ORDER BY id").all(to_switch);
     });
 }

@@ -29,7 +29,8 @@ public:
     std::vector<MonitorItem> get_monitor_items(std::optional<GroupId> group_id = {}) const;
     std::vector<UndecodedMonitorItem> get_all_monitors_with_disabled() const;
     std::optional<MonitorItem> get_monitor_by_id(MonitorId monitor_id) const;
-    /// Of all monitors, by id. Far cheaper than their definitions.
+    /// Of all monitors, by id. Far cheaper than their definitions. The window asks for them, so this waits only a
+    /// second for a locked database.
     std::vector<MonitorSwitch> get_monitor_switches() const;
 
     /// The definition alone.

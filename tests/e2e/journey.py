@@ -1,5 +1,6 @@
 """What every journey starts from: a new user on a new desktop."""
 
+import json
 import os
 import sys
 import tempfile
@@ -7,7 +8,7 @@ import unittest
 from pathlib import Path
 
 from desktop import Desktop, wait_for
-from program import Program, load_texts
+from program import Program, load_texts, query
 from servers import Certificate
 
 TEXTS = load_texts("en_US")
@@ -50,6 +51,15 @@ class Journey(unittest.TestCase):
         wait_for(lambda: self.program.process.poll() is not None, "the program to end")
         self.assertEqual(self.program.process.returncode, 0)
         self.assertIn("[清理] 清理完成", self.program.console)
+
+    def store_monitors(self, *monitors, **alert_settings):
+        """Before the start: monitors, each a dictionary of columns, and how to alert, as an earlier run left them."""
+        self.start().find(TEXTS["tab_quick"])
+        self.exit_from_tray()
+        for monitor in monitors:
+            row = {"name": "Monitor", "monitor_type": "HTTP(s)", "interval": 10, "created_at": "", **monitor}
+            query(f"INSERT INTO monitors ({', '.join(row)}) VALUES ({', '.join('?' * len(row))})", *row.values())
+        query("INSERT INTO notification_configs VALUES (1, 'global_config', ?, '')", json.dumps(alert_settings))
 
     def add_monitor(self, name, url):
         program = self.program

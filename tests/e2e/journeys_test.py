@@ -2,7 +2,7 @@
 
 from desktop import run, wait_for
 from journey import TEXTS, Journey
-from program import data_folder, load_texts, query
+from program import database_file, load_texts, query
 from servers import MailServer, WebServer
 
 
@@ -102,7 +102,7 @@ class Journeys(Journey):
         self.assertIn(("notification_desktop_success",), query("SELECT message FROM monitor_events"))
         for secret in ("hook-secret", "mail-secret"):
             self.assertNotIn(secret, program.console)
-            self.assertNotIn(secret.encode(), (data_folder() / "check_history.db").read_bytes())
+            self.assertNotIn(secret.encode(), database_file().read_bytes())
 
     def test_tray_exit_and_second_start(self):
         chinese = load_texts("zh_CN")

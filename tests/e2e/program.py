@@ -166,10 +166,10 @@ class Program(Control):
         self.process.wait()
 
 
-def data_folder():
-    return Path(os.environ["LOCALAPPDATA"]) / "tevo-vantrel"
+def database_file():
+    return Path(os.environ["LOCALAPPDATA"]) / "tevo-vantrel" / "check_history.db"
 
 
 def query(sql, *values):
-    with closing(sqlite3.connect(data_folder() / "check_history.db", timeout=30)) as database, database:
+    with closing(sqlite3.connect(database_file(), timeout=30)) as database, database:
         return database.execute(sql, values).fetchall()

@@ -1,11 +1,16 @@
 """The servers that the program meets on its journeys."""
 
+import contextlib
 import email
 import email.policy
 import json
 import logging
+import socket
+import socketserver
 import ssl
+import struct
 import threading
+import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 from aiosmtpd.controller import Controller
@@ -62,6 +67,44 @@ class WebServer:
     def stop(self):
         self._server.shutdown()
         self._server.server_close()
+
+
+class RudeServer:
+    """Accepts every connection, and hands it to `behave` on a thread of its own."""
+
+    def __init__(self, address, port, behave):
+        self.connections = connections = []
+
+        class Handler(socketserver.BaseRequestHandler):
+            def handle(self):
+                connections.append(self.request)
+                with contextlib.suppress(OSError):
+                    behave(self.request)
+
+        self._server = socketserver.ThreadingTCPServer((address, port), Handler)
+        self._server.daemon_threads = True
+        threading.Thread(target=self._server.serve_forever, args=(0.05,), daemon=True).start()
+
+    def stop(self):
+        self._server.shutdown()
+        self._server.server_close()
+
+
+def stall(connection):
+    while connection.recv(4096):
+        pass
+
+
+def reset(connection):
+    connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+    connection.close()
+
+
+def stream(connection):
+    connection.sendall(b"HTTP/1.1 200 OK\r\n\r\n")
+    while True:
+        connection.sendall(b"x" * 4096)
+        time.sleep(0.01)
 
 
 class MailServer:
