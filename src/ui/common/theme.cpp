@@ -126,7 +126,7 @@ QString option_check_box()
     return sheet(R"(
         QCheckBox { color: $TEXT_SECONDARY; font-size: 13px; }
         QCheckBox::indicator { width: 18px; height: 18px; border-radius: 4px; }
-        QCheckBox::indicator:unchecked { background-color: $PANEL; border: 2px solid $BORDER; }
+        QCheckBox::indicator:unchecked { background-color: $PANEL; border: 2px solid $TEXT_MUTED; }
         QCheckBox::indicator:checked { background-color: $HEALTHY; border: 2px solid $HEALTHY; }
     )");
 }
@@ -174,18 +174,22 @@ QString window_sheet()
             background-color: $INPUT; border: 1px solid $BORDER; padding: 4px; color: $FOREGROUND; border-radius: 4px;
         }
         QDateEdit::drop-down { background-color: $INPUT; border: none; }
-        QDateEdit::down-arrow { color: $FOREGROUND; }
+        QDateEdit::down-arrow { %1 }
         QTabWidget::pane { border: 1px solid $BORDER; background: $PANEL; }
         QTabBar::tab { background: $INPUT; padding: 10px 20px; margin-right: 2px; color: $FOREGROUND; }
         QTabBar::tab:selected { background: $PANEL; border-bottom: 2px solid $ACCENT; }
         QScrollBar:vertical { background-color: $INPUT; width: 8px; border-radius: 4px; }
         QScrollBar::handle:vertical { background-color: $ACCENT; border-radius: 4px; min-height: 24px; }
         QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }
-        QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
+        QScrollBar:horizontal { background-color: $INPUT; height: 8px; border-radius: 4px; }
+        QScrollBar::handle:horizontal { background-color: $ACCENT; border-radius: 4px; min-width: 24px; }
+        QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0px; }
+        QScrollBar::add-page, QScrollBar::sub-page { background: none; }
         QLabel { color: $FOREGROUND; }
         QMenu::item:selected { background-color: $ACCENT_PRESSED; }
         QMenu::item:disabled { color: $TEXT_DISABLED; }
-    )");
+    )")
+        .arg(down_arrow(12));
 }
 
 void apply_to_application()

@@ -7,7 +7,9 @@
 #include "ui/history_panel/detail_dialog.h"
 #include "ui/history_panel/history_card.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QTextCharFormat>
 
 namespace vantrel {
 namespace {
@@ -19,6 +21,12 @@ QDateEdit* date_edit(const QString& object_name, const Translated& accessible_na
 {
     auto* edit = new QDateEdit(date);
     edit->setCalendarPopup(true);
+    // Qt's own pure red can't be read on the dark background.
+    QTextCharFormat weekend;
+    weekend.setForeground(theme::WARNING);
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        edit->calendarWidget()->setWeekdayTextFormat(day, weekend);
+    }
     return named(edit, object_name, accessible_name);
 }
 

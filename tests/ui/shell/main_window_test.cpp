@@ -7,6 +7,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/services.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -22,6 +24,44 @@ namespace vantrel::test {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// Walks the Tab order once. Each stop needs a name, and lies after the one before: further right, or further down.
+void expect_keyboard_order(QWidget& window)
+{
+    QCoreApplication::sendPostedEvents();
+    QList<QWidget*> stops;
+    for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain()) {
+        if (widget->window() == &window && widget->isVisible() && !widget->focusProxy() &&
+            (widget->focusPolicy() & Qt::TabFocus) != 0 && !widget->inherits("QScrollArea")) {
+            stops << widget;
+        }
+    }
+    const auto place = [&](const QWidget* widget) { return QRect(widget->mapTo(&window, QPoint()), widget->size()); };
+    const auto scrolls = [](const QWidget* widget) {
+        while (widget != nullptr && !widget->inherits("QScrollArea")) {
+            widget = widget->parentWidget();
+        }
+        return widget != nullptr;
+    };
+
+    ASSERT_FALSE(stops.isEmpty());
+    if (window.inherits("QMainWindow")) {
+        // The order is a ring, and on the screen it begins at the tab bar.
+        std::ranges::rotate(stops, std::ranges::find(stops, window.findChild<QTabBar*>()));
+    }
+    const QWidget* previous = nullptr;
+    for (QWidget* stop : std::as_const(stops)) {
+        SCOPED_TRACE(stop->metaObject()->className() + (' ' + stop->objectName().toStdString()));
+        const QString name = QAccessible::queryAccessibleInterface(stop)->text(QAccessible::Name);
+        EXPECT_TRUE(std::ranges::any_of(name, [](QChar character) { return character.isLetterOrNumber(); }));
+        // What is scrolled out of sight has no place relative to what follows the scroll area.
+        if (previous != nullptr && !previous->isAncestorOf(stop) && (scrolls(stop) || !scrolls(previous))) {
+            EXPECT_TRUE(place(stop).left() > place(previous).right() || place(stop).top() > place(previous).bottom())
+                << "follows " << previous->objectName().toStdString();
+        }
+        previous = stop;
+    }
+}
 
 class Shell : public testing::Test {
 protected:
@@ -122,6 +162,33 @@ TEST_F(Shell, TheLanguageMenuSwitchesAllButTheTrayMenuAndIsRemembered)
     EXPECT_EQ(tray().toolTip(), "澜丘星测");
     EXPECT_EQ(tray_entry("exit_action").text(), "Exit");
     EXPECT_EQ(Services(locations).get_translator().current_language(), Language::chinese);
+}
+
+TEST_F(Shell, TabFollowsTheScreenAndEveryStopHasAName)
+{
+    const ScriptedServer server(80);
+    start();
+    auto& tabs = child<QTabWidget>(*window, "tab_widget");
+    fill("quick_ip_input", "127.0.0.1");
+    click(*window, "quick_check_btn");
+    wait_for_quick_check();
+    const auto in_dialog = [](const std::function<void()>& open) {
+        const DialogAnswer answer(&expect_keyboard_order);
+        open();
+        EXPECT_TRUE(wait_until([&] { return answer.was_shown(); }));
+    };
+    in_dialog([&] { click(*tabs.currentWidget(), "share_btn"); });
+    in_dialog([&] { window->show_settings(); });
+    in_dialog([&] { window->close(); });
+
+    for (int index = 0; index < tabs.count(); ++index) {
+        SCOPED_TRACE(tabs.tabText(index).toStdString());
+        tabs.setCurrentIndex(index);
+        expect_keyboard_order(*window);
+    }
+    in_dialog([&] { click(*window, "notification_settings_btn"); });
+    click(*window, "add_btn");
+    expect_keyboard_order(*window);
 }
 
 TEST_F(Shell, TabReachesAFormThatWasOpenedLaterBeforeTheBottomBar)

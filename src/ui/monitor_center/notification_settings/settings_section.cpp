@@ -30,6 +30,7 @@ SettingsSection::SettingsSection(const QString& object_name, const QString& titl
             background-color: $PANEL; border: 1px solid $BORDER; border-radius: 4px; padding: 8px; color: $FOREGROUND;
             font-size: 12px;
         }
+        QLineEdit:disabled { background-color: $BLOCK; color: $TEXT_MUTED; }
         QLineEdit:focus { border: 1px solid $HEALTHY; }
     )")
                       .arg(object_name));
