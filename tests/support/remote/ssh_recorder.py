@@ -25,7 +25,7 @@ def main():
         stream.buffer.write(bytes.fromhex(outcome.get(key, "")))
         stream.flush()
 
-    # The helper that cuts the connection must outlive the terminal.
+    # The process that cuts the connection must outlive the terminal.
     signal.signal(signal.SIGHUP, signal.SIG_IGN)
     connection = os.getppid()
     ending = outcome.get("ending", "exit")
