@@ -35,10 +35,12 @@ class Desktop:
             del os.environ[name]
         os.environ.update(LANG="C.UTF-8", QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
-        # Only the abstract socket, which belongs to this network: desktops of parallel tests never meet.
+        # Parallel tests all get display 0, so they must share neither its socket file nor its compiled keymap.
+        run("mount", "-t", "tmpfs", "keymaps", "/var/lib/xkb")
         display = self._start("Xvfb", "-displayfd", "1", "-nolisten", "unix", "-noreset",
                               "-screen", "0", "1600x1000x24")
         os.environ["DISPLAY"] = ":" + display.stdout.readline().strip()
+        assert os.environ["DISPLAY"] != ":", "The X server did not start"
         bus = self._start("dbus-daemon", "--session", "--print-address", f"--address=unix:path={folder}/bus")
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
 
