@@ -61,16 +61,19 @@ struct UrlPieces {
 UrlPieces split_url(const QString& url)
 {
     static const QRegularExpression pieces = pattern(
-        R"(\A (?<scheme> [a-z]+:// )?
-              (?<login> [^/?\#]*@
+        R"(\A (?<scheme> (?:https?:/+)+ | [a-z]+:// )?
+              (?<login> [^:/?\#\[]*: .*@ (?= [^:/?\#@]+[.。．｡] )   # In doubt, a password: hiding too much is safe.
+                      | [^/?\#]*@
                       | [^:/?\#\[]*: (?! \d*(?:[/?\#]|\z) ) .*@ )?  # No port follows, so a password holds the "/".
               (?<host> [^:/?\#]*? ) (?= \p{P}*(?:[:/?\#]|\z) )      # Without a final dot or closing bracket.
               (?<rest> .* ))",
         QRegularExpression::ExtendedPatternSyntaxOption | QRegularExpression::DotMatchesEverythingOption);
+    // A Chinese input method types these, and they resolve like a dot.
+    static const QRegularExpression wide_dot("[。．｡]");
     const QRegularExpressionMatch match = pieces.match(url);
     return {.scheme = match.captured("scheme"),
             .has_login = match.capturedLength("login") > 0,
-            .host = match.captured("host"),
+            .host = match.captured("host").replace(wide_dot, "."),
             .rest = match.captured("rest")};
 }
 
