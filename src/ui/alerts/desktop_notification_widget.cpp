@@ -1,5 +1,6 @@
 #include "ui/alerts/desktop_notification_widget.h"
 
+#include "core/text.h"
 #include "ui/common/controls.h"
 #include "ui/common/layout.h"
 #include "ui/common/theme.h"
@@ -19,6 +20,14 @@ constexpr auto LIFETIME = 5000ms;
 constexpr int MINIMUM_WIDTH = 320;
 constexpr int RIGHT_GAP = 20;
 constexpr int BOTTOM_GAP = 80;
+constexpr qsizetype LONGEST_TITLE = 80;
+constexpr qsizetype LONGEST_MESSAGE = 500;
+
+/// The pop-up grows with its texts, and one of thousands of characters would make it too large to draw.
+QString shortened(const QString& text, qsizetype longest)
+{
+    return code_point_count(text) > longest ? first_code_points(text, longest) + "…" : text;
+}
 
 QLabel* status_badge(MonitorStatus status, const Translator& translator)
 {
@@ -50,8 +59,9 @@ DesktopNotificationWidget::DesktopNotificationWidget(const QString& title, const
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* header = plain_label(translator.text("monitor_notification"), theme::heading(theme::FOREGROUND));
-    auto* name = plain_label(title, theme::heading(theme::ACCENT, 16));
-    auto* details = plain_label(message, theme::text({.color = theme::TEXT_SECONDARY, .size = 12}));
+    auto* name = plain_label(shortened(title, LONGEST_TITLE), theme::heading(theme::ACCENT, 16));
+    auto* details =
+        plain_label(shortened(message, LONGEST_MESSAGE), theme::text({.color = theme::TEXT_SECONDARY, .size = 12}));
     details->setWordWrap(true);
     auto* card = frame(column({row({status_badge(status, translator), header, STRETCH}), name, details},
                               {.margins = 15, .spacing = 10}),

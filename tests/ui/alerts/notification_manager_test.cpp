@@ -73,6 +73,13 @@ TEST_F(Notifications, APopUpShowsNoBareKey)
     }
 }
 
+TEST_F(Notifications, HugeTextsAreCutSoThatThePopUpCanBeDrawn)
+{
+    const QString huge(10'000, u'W');
+    const QWidget& pop_up = show({.monitor_name = huge, .message = huge});
+    EXPECT_LT(visible_texts(pop_up).join("").size(), 1000);
+}
+
 TEST_F(Notifications, OnlyARecoveryIsGreen)
 {
     for (const MonitorStatus status : {normal, failure, unknown}) {
