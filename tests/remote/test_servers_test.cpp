@@ -19,7 +19,7 @@ TEST(TestServers, TheSshServerRecordsACommandAndDoesNotRunIt)
     REQUIRE_PRIVATE_NETWORK();
     const SshServer server;
     const QString folder = make_temporary_folder();
-    const QString command = QString("touch %1/ran; $(touch %1/ran)").arg(folder);
+    const QString command = QString("touch %1/ran; $(touch %1/ran)").arg(debian_path(folder));
 
     SSHManager manager({"127.0.0.1", SshServer::USERNAME, SshServer::PASSWORD}, KnownHosts(folder + "/known_hosts"));
     ASSERT_TRUE(manager.connect());
@@ -37,9 +37,9 @@ TEST(TestServers, TheWinRmServerRecordsACommandAndDoesNotRunIt)
     const QString file = make_temporary_folder() + "/<ran&>";
 
     WinRmClient({"127.0.0.1", WinRmServer::USERNAME, WinRmServer::PASSWORD, DEFAULT_WINRM_PORT}, REMOTE_TIMEOUT)
-        .run("touch", {file});
+        .run("touch", {debian_path(file)});
 
-    EXPECT_THAT(server.requests(), Contains("Command touch " + file));
+    EXPECT_THAT(server.requests(), Contains("Command touch " + debian_path(file)));
     EXPECT_FALSE(QFile::exists(file));
 }
 

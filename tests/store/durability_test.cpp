@@ -76,7 +76,7 @@ TEST(Durability, AReadOnlyFileStillOpensSoThatItsMonitorsAreWatched)
     const SmallDisk disk(folder, 256);
     const QString path = folder + "/read_only.db";
     Stores(path, real_clock()).monitors.add_monitor_item({{.name = "Shop"}});
-    run_program("mount", {"-o", "remount,bind,ro", folder});
+    run_program("mount", {"-o", "remount,bind,ro", debian_path(folder)});
 
     Stores stores(path, real_clock());
 

@@ -22,9 +22,10 @@ class SmallDisk {
 public:
     SmallDisk(QString folder, int kilobytes) : _folder(std::move(folder))
     {
-        run_program("mount", {"-t", "tmpfs", "-o", QStringLiteral("size=%1k").arg(kilobytes), "none", _folder});
+        run_program("mount",
+                    {"-t", "tmpfs", "-o", QStringLiteral("size=%1k").arg(kilobytes), "none", debian_path(_folder)});
     }
-    ~SmallDisk() { EXPECT_NO_THROW(run_program("umount", {_folder})); }
+    ~SmallDisk() { EXPECT_NO_THROW(run_program("umount", {debian_path(_folder)})); }
 
 private:
     QString _folder;

@@ -27,12 +27,12 @@ SystemNameserver::SystemNameserver(const QString& address)
     }
     const QString file = make_temporary_folder() + "/resolv.conf";
     write_file(file, "nameserver " + address.toLatin1() + "\noptions timeout:30\n");
-    run_program("mount", {"--bind", file, RESOLVER_CONFIGURATION});
+    run_program("mount", {"--bind", debian_path(file), RESOLVER_CONFIGURATION});
 }
 
 SystemNameserver::~SystemNameserver()
 {
-    QProcess::execute("umount", {"--lazy", RESOLVER_CONFIGURATION});
+    EXPECT_NO_THROW(run_program("umount", {"--lazy", RESOLVER_CONFIGURATION}));
 }
 
 } // namespace vantrel::test

@@ -11,10 +11,12 @@ MailServer::MailServer(const MailServerOptions& options)
     : _options(options),
       _mailbox(make_temporary_folder() + "/mailbox"),
       _process(SYSTEM_PYTHON,
-               {source_path("tests/support/servers/mail_server.py"), "--port=" + QString::number(options.port),
-                "--mailbox=" + _mailbox, "--security=" + options.security, "--fault=" + options.fault,
-                "--certificate=" + options.certificate.certificate, "--key=" + options.certificate.key,
-                QString("--username=") + USERNAME, QString("--password=") + PASSWORD},
+               {debian_path(source_path("tests/support/servers/mail_server.py")),
+                "--port=" + QString::number(options.port), "--mailbox=" + debian_path(_mailbox),
+                "--security=" + options.security, "--fault=" + options.fault,
+                "--certificate=" + debian_path(options.certificate.certificate),
+                "--key=" + debian_path(options.certificate.key), QString("--username=") + USERNAME,
+                QString("--password=") + PASSWORD},
                options.port)
 {
 }

@@ -9,8 +9,9 @@ QString server_block(const Site& site)
 {
     QString block = QStringLiteral("server {\nlisten %1:%2 backlog=4096").arg(site.address).arg(site.port);
     if (site.certificate) {
-        block += " ssl;\nssl_protocols TLSv1.2 TLSv1.3;\nssl_certificate " + site.certificate->certificate +
-                 ";\nssl_certificate_key " + site.certificate->key;
+        block += " ssl;\nssl_protocols TLSv1.2 TLSv1.3;\nssl_certificate " +
+                 debian_path(site.certificate->certificate) + ";\nssl_certificate_key " +
+                 debian_path(site.certificate->key);
     }
     return block + ";\n" + site.directives + "\n}\n";
 }
@@ -29,7 +30,8 @@ QStringList arguments_for(const std::vector<Site>& sites)
 
     const QString folder = make_temporary_folder();
     write_file(folder + "/nginx.conf", configuration.toUtf8() + "}\n");
-    return {"-p", folder, "-c", folder + "/nginx.conf", "-e", "stderr"};
+    const QString seen = debian_path(folder);
+    return {"-p", seen, "-c", seen + "/nginx.conf", "-e", "stderr"};
 }
 
 } // namespace

@@ -24,7 +24,9 @@ RecordingWebServer::RecordingWebServer(int port)
     : _port(port),
       _folder(make_temporary_folder()),
       _process(SYSTEM_PYTHON,
-               {source_path("tests/support/servers/recording_web_server.py"), QString::number(port), _folder}, port)
+               {debian_path(source_path("tests/support/servers/recording_web_server.py")), QString::number(port),
+                debian_path(_folder)},
+               port)
 {
     write_replies(_folder, _replies);
 }

@@ -5,25 +5,71 @@
 
 #include <QRegularExpression>
 
+#ifdef _WIN32
+#include <winsock2.h>
+
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
 #include <sys/socket.h>
+#endif
 
 #include <array>
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 
 namespace vantrel::test {
 namespace {
 
-int descriptor_of(const platform::Socket& socket)
+#ifdef _WIN32
+using Descriptor = SOCKET;
+constexpr int NO_SIGNAL = 0;
+
+int last_error()
 {
-    return static_cast<int>(socket.native());
+    return WSAGetLastError();
+}
+
+Descriptor new_listener()
+{
+    return WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, WSA_FLAG_NO_HANDLE_INHERIT);
+}
+
+Descriptor accept_connection(Descriptor listener)
+{
+    return accept(listener, nullptr, nullptr);
+}
+#else
+using Descriptor = int;
+// A write to a client that has gone must not end the test program.
+constexpr int NO_SIGNAL = MSG_NOSIGNAL;
+
+int last_error()
+{
+    return errno;
+}
+
+// Not inherited, so that no server that a test starts keeps a connection open.
+Descriptor new_listener()
+{
+    return socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
+
+Descriptor accept_connection(Descriptor listener)
+{
+    return accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+}
+#endif
+
+Descriptor descriptor_of(platform::Socket::Native socket)
+{
+    return static_cast<Descriptor>(socket);
 }
 
 } // namespace
 
-Peer::Peer(ScriptedServer& server, int descriptor, std::stop_token stop)
-    : _server(server), _descriptor(descriptor), _stop(std::move(stop))
+Peer::Peer(ScriptedServer& server, platform::Socket::Native socket, std::stop_token stop)
+    : _server(server), _socket(socket), _stop(std::move(stop))
 {
 }
 
@@ -53,7 +99,7 @@ QByteArray Peer::read_request()
 
 bool Peer::write(const QByteArray& bytes)
 {
-    return send(_descriptor, bytes.constData(), bytes.size(), MSG_NOSIGNAL) == bytes.size();
+    return send(descriptor_of(_socket), bytes.constData(), static_cast<int>(bytes.size()), NO_SIGNAL) == bytes.size();
 }
 
 void Peer::pause(std::chrono::milliseconds duration)
@@ -71,37 +117,35 @@ void Peer::wait_for_close()
 void Peer::reset()
 {
     const linger at_once{.l_onoff = 1, .l_linger = 0};
-    setsockopt(_descriptor, SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
+    setsockopt(descriptor_of(_socket), SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&at_once), sizeof at_once);
 }
 
 bool Peer::_read_more()
 {
     std::array<char, 16384> buffer{};
-    const ssize_t size = recv(_descriptor, buffer.data(), buffer.size(), 0);
-    _unread.append(buffer.data(), std::max<ssize_t>(size, 0));
+    const auto size = recv(descriptor_of(_socket), buffer.data(), static_cast<int>(buffer.size()), 0);
+    _unread.append(buffer.data(), std::max<decltype(size)>(size, 0));
     return size > 0;
 }
 
 ScriptedServer::ScriptedServer(int port, Script script, const QString& address)
-    : _address(address), _script(std::move(script)), _listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    : _address(address), _script(std::move(script)), _listener(static_cast<platform::Socket::Native>(new_listener()))
 {
     sockaddr_in local{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     auto* name = reinterpret_cast<sockaddr*>(&local);
     socklen_t size = sizeof local;
-    const int listener = descriptor_of(_listener);
+    const Descriptor listener = descriptor_of(_listener.native());
     const int yes = 1;
-    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&yes), sizeof yes);
     if (inet_pton(AF_INET, qPrintable(address), &local.sin_addr) != 1 || bind(listener, name, size) != 0 ||
         listen(listener, SOMAXCONN) != 0 || getsockname(listener, name, &size) != 0) {
-        throw Error(QStringLiteral("Can't listen on %1:%2: %3").arg(address).arg(port).arg(std::strerror(errno)));
+        throw Error(QStringLiteral("Can't listen on %1:%2: %3")
+                        .arg(address)
+                        .arg(port)
+                        .arg(QString::fromStdString(std::system_category().message(last_error()))));
     }
     _port = ntohs(local.sin_port);
-    _acceptor = std::jthread([this] { _accept(); });
-}
-
-ScriptedServer::~ScriptedServer()
-{
-    shutdown(descriptor_of(_listener), SHUT_RDWR);
+    _acceptor = std::jthread([this](const std::stop_token& stop) { _accept(stop); });
 }
 
 QString ScriptedServer::url(const QString& path) const
@@ -116,24 +160,28 @@ QByteArrayList ScriptedServer::requests() const
     return {_requests.begin(), _requests.end()};
 }
 
-void ScriptedServer::_accept()
+// Waits in short steps, because no system wakes a thread that waits to accept on every other one.
+void ScriptedServer::_accept(const std::stop_token& closing)
 {
-    for (;;) {
-        platform::Socket connection(accept4(descriptor_of(_listener), nullptr, nullptr, SOCK_CLOEXEC));
+    while (!closing.stop_requested()) {
+        platform::SocketWait arrival{.socket = _listener.native(), .wants_read = true};
+        platform::wait_for_sockets({&arrival, 1}, platform::STOP_LATENCY);
+        if (!arrival.readable) {
+            continue;
+        }
+        platform::Socket connection(
+            static_cast<platform::Socket::Native>(accept_connection(descriptor_of(_listener.native()))));
         if (connection.native() == platform::Socket::NONE) {
-            if (errno == EINTR || errno == ECONNABORTED) {
-                continue;
-            }
-            return;
+            continue;
         }
         ++_connection_count;
         if (!_script) {
             continue;
         }
         _peers.emplace_back([this, connection = std::move(connection)](const std::stop_token& stop) {
-            const int descriptor = descriptor_of(connection);
-            const std::stop_callback end_waits(stop, [descriptor] { shutdown(descriptor, SHUT_RDWR); });
-            Peer peer(*this, descriptor, stop);
+            const platform::Socket::Native socket = connection.native();
+            const std::stop_callback end_waits(stop, [socket] { platform::shut_down(socket); });
+            Peer peer(*this, socket, stop);
             _script(peer);
         });
     }

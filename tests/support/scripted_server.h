@@ -18,7 +18,7 @@ class ScriptedServer;
 /// The server's end of one connection. Every wait ends when the server is destroyed.
 class Peer {
 public:
-    Peer(ScriptedServer& server, int descriptor, std::stop_token stop);
+    Peer(ScriptedServer& server, platform::Socket::Native socket, std::stop_token stop);
 
     /// Reads and records one HTTP request, with its body. Empty when the client has gone.
     QByteArray read_request();
@@ -34,7 +34,7 @@ private:
     bool _read_more();
 
     ScriptedServer& _server;
-    int _descriptor;
+    platform::Socket::Native _socket;
     std::stop_token _stop;
     QByteArray _unread;
 };
@@ -47,7 +47,6 @@ class ScriptedServer {
 public:
     /// Without a script it only accepts and closes. Port 0 takes a free one; "0.0.0.0" serves all of 127/8.
     explicit ScriptedServer(int port = 0, Script script = {}, const QString& address = "127.0.0.1");
-    ~ScriptedServer();
 
     int port() const { return _port; }
     /// "http://address:port" and the path.
@@ -59,7 +58,7 @@ public:
 
 private:
     friend class Peer;
-    void _accept();
+    void _accept(const std::stop_token& stop);
 
     QString _address;
     int _port = 0;

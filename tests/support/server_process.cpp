@@ -6,6 +6,8 @@
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 
+#include <thread>
+
 namespace vantrel::test {
 namespace {
 
@@ -16,7 +18,7 @@ void demand_private_network(const QString& what)
     }
 }
 
-// Asks the kernel, because a trial connection would show up in what the server records.
+// Asks the kernel, because a trial connection would show up in what the server records. Wine sees the file too.
 qsizetype listener_count(int port)
 {
     const QRegularExpression listener(QStringLiteral(":%1 0+:0000 0A ").arg(port, 4, 16, QChar('0')).toUpper());
@@ -26,47 +28,25 @@ qsizetype listener_count(int port)
 } // namespace
 
 ServerProcess::ServerProcess(const QString& program, const QStringList& arguments, int port,
-                             const QProcessEnvironment& environment)
+                             const QProcessEnvironment& variables)
     : _output_file(make_temporary_folder() + "/output")
 {
     demand_private_network(program);
     const qsizetype other_listeners = listener_count(port);
-    _process.setProcessEnvironment(environment);
-    _process.setProcessChannelMode(QProcess::MergedChannels);
-    _process.setStandardOutputFile(_output_file);
-    _process.start(program, arguments);
+    _process.emplace(program, arguments, _output_file, variables);
 
     const QDeadlineTimer deadline(std::chrono::seconds(30));
     while (listener_count(port) == other_listeners) {
-        _process.waitForFinished(5);
-        if (_process.state() == QProcess::NotRunning || deadline.hasExpired()) {
-            throw Error(program + " did not start: " + _process.errorString() + '\n' + output());
+        if (!_process->is_running() || deadline.hasExpired()) {
+            throw Error(program + " did not start: " + _process->error_text() + '\n' + output());
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-}
-
-ServerProcess::~ServerProcess()
-{
-    _process.kill();
-    _process.waitForFinished();
 }
 
 QString ServerProcess::output() const
 {
     return QString::fromUtf8(read_file(_output_file));
-}
-
-QString run_program(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(60'000);
-    const QString output = QString::fromUtf8(process.readAll());
-    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        throw Error(program + " failed: " + output);
-    }
-    return output;
 }
 
 SilentHost::SilentHost(const QString& address)
@@ -80,7 +60,7 @@ SilentHost::SilentHost(const QString& address)
 
 SilentHost::~SilentHost()
 {
-    QProcess::execute("nft", {"delete", "table", "ip", _table});
+    EXPECT_NO_THROW(run_program("nft", {"delete", "table", "ip", _table}));
 }
 
 } // namespace vantrel::test

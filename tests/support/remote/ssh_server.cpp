@@ -75,23 +75,25 @@ bool SshServer::saw_password() const
 
 void SshServer::_start()
 {
-    const QString recorder = source_path("tests/support/remote/ssh_recorder.py");
+    const QString folder = debian_path(_folder);
+    const QString recorder = debian_path(source_path("tests/support/remote/ssh_recorder.py"));
     const QString hash = run_program("openssl", {"passwd", "-6", PASSWORD}).trimmed();
-    write_file(_folder + "/passwd", QString("%1:x:1000:1000::%2:%3\n").arg(USERNAME, _folder, recorder).toUtf8());
+    write_file(_folder + "/passwd", QString("%1:x:1000:1000::%2:%3\n").arg(USERNAME, folder, recorder).toUtf8());
     write_file(_folder + "/group", QString("%1:x:1000:\n").arg(USERNAME).toUtf8());
     write_file(_folder + "/shadow", QString("%1:%2:19000::::::\n").arg(USERNAME, hash).toUtf8());
 
     QString configuration = QString(CONFIGURATION).arg(recorder, _options.address, QString::number(_options.port));
     for (const QString& type : std::as_const(_options.key_types)) {
-        const QString key = _folder + "/key_" + type;
-        if (!QFile::exists(key)) {
-            run_program("ssh-keygen", {"-q", "-t", type, "-N", "", "-f", key});
+        const QString key = "/key_" + type;
+        if (!QFile::exists(_folder + key)) {
+            run_program("ssh-keygen", {"-q", "-t", type, "-N", "", "-f", folder + key});
         }
-        configuration += "HostKey " + key + '\n';
+        configuration += "HostKey " + folder + key + '\n';
     }
     write_file(_folder + "/sshd_config", (configuration + _options.extra_configuration + '\n').toUtf8());
 
-    _process.emplace("unshare", QStringList{"--mount", source_path("tests/support/remote/ssh_server.sh"), _folder},
+    _process.emplace("unshare",
+                     QStringList{"--mount", debian_path(source_path("tests/support/remote/ssh_server.sh")), folder},
                      _options.port);
 }
 

@@ -34,16 +34,18 @@ WinRmServer::WinRmServer(const WinRmScript& script, QString address)
 {
     set_script(script);
     write_file(_folder + "/accounts", QString("OFFICE:%1:%2\n").arg(USERNAME, PASSWORD).toUtf8());
-    write_file(_folder + "/krb5.conf", QString(KERBEROS_CONFIGURATION).arg(_folder).toUtf8());
+    const QString folder = debian_path(_folder);
+    write_file(_folder + "/krb5.conf", QString(KERBEROS_CONFIGURATION).arg(folder).toUtf8());
     for (const char* variable : {"KRB5_CONFIG", "KRB5_KDC_PROFILE"}) {
         set_environment(variable, _folder.toStdString() + "/krb5.conf");
+        _kerberos.insert(variable, folder + "/krb5.conf");
     }
+    _kerberos.insert("KRB5_KTNAME", folder + "/keytab");
 
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("KRB5_KTNAME", _folder + "/keytab");
-    _server.emplace(SYSTEM_PYTHON,
-                    QStringList{source_path("tests/support/remote/winrm_server.py"), _address, "5985", _folder}, 5985,
-                    environment);
+    _server.emplace(
+        SYSTEM_PYTHON,
+        QStringList{debian_path(source_path("tests/support/remote/winrm_server.py")), _address, "5985", folder}, 5985,
+        _kerberos);
 }
 
 WinRmServer::~WinRmServer()
@@ -54,11 +56,11 @@ WinRmServer::~WinRmServer()
 
 void WinRmServer::start_kerberos()
 {
-    run_program("kdb5_util", {"create", "-s", "-P", "master"});
-    run_program("kadmin.local", {"addprinc", "+requires_preauth", "-pw", PASSWORD, USERNAME});
-    run_program("kadmin.local", {"addprinc", "-randkey", "HTTP/" + _address});
-    run_program("kadmin.local", {"ktadd", "-k", _folder + "/keytab", "HTTP/" + _address});
-    _kdc.emplace("krb5kdc", QStringList{"-n"}, 88);
+    run_program("kdb5_util", {"create", "-s", "-P", "master"}, _kerberos);
+    run_program("kadmin.local", {"addprinc", "+requires_preauth", "-pw", PASSWORD, USERNAME}, _kerberos);
+    run_program("kadmin.local", {"addprinc", "-randkey", "HTTP/" + _address}, _kerberos);
+    run_program("kadmin.local", {"ktadd", "-k", _kerberos.value("KRB5_KTNAME"), "HTTP/" + _address}, _kerberos);
+    _kdc.emplace("krb5kdc", QStringList{"-n"}, 88, _kerberos);
 }
 
 void WinRmServer::set_script(const WinRmScript& script) const

@@ -44,6 +44,8 @@ private:
 
     QString _address;
     QString _folder;
+    /// For the Debian programs of the realm.
+    QProcessEnvironment _kerberos;
     std::optional<ServerProcess> _server;
     std::optional<ServerProcess> _kdc;
 };
