@@ -24,6 +24,11 @@ if(WIN32)
     target_compile_definitions(vantrel_options INTERFACE
         UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00)
 endif()
+if(MINGW)
+    # Without a futex, the std::binary_semaphore of GCC 12 can miss its wake-up, and then a std::stop_callback that ends
+    # while another thread runs it hangs for ever, and with it the exit. The POSIX one of winpthreads has no such fault.
+    target_compile_definitions(vantrel_options INTERFACE _GLIBCXX_USE_POSIX_SEMAPHORE=1)
+endif()
 
 if(VANTREL_SANITIZERS)
     add_compile_options(-fsanitize=${VANTREL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
