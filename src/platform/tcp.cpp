@@ -22,7 +22,7 @@ void collect_ended(std::vector<TcpConnection*>& pending, std::chrono::millisecon
     for (std::size_t index = 0; index < waits.size(); ++index) {
         if (waits[index].writable || waits[index].failed) {
             TcpConnection& connection = *std::exchange(pending[index], nullptr);
-            connection.error = tcp_attempt::error_of(connection.socket);
+            connection.error = tcp_attempt::error_of(connection.socket.native());
             if (waits[index].failed && !connection.error) {
                 connection.error = make_error_code(std::errc::connection_aborted);
             }
@@ -67,6 +67,16 @@ std::vector<TcpConnection> connect_tcp(Ipv4Address address, std::span<const std:
         }
     }
     return connections;
+}
+
+std::error_code failed_connect(Socket::Native socket)
+{
+    if (socket == Socket::NONE) {
+        return {};
+    }
+    SocketWait wait{.socket = socket, .wants_write = true};
+    wait_for_sockets({&wait, 1}, 0ms);
+    return wait.failed ? tcp_attempt::error_of(socket) : std::error_code();
 }
 
 } // namespace vantrel::platform

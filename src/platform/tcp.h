@@ -28,4 +28,8 @@ struct TcpConnection {
 std::vector<TcpConnection> connect_tcp(Ipv4Address address, std::span<const std::uint16_t> ports,
                                        std::chrono::milliseconds timeout, const std::stop_token& stop);
 
+/// Why a connection that another library is making has failed, at once; none while it goes on or once it stands.
+/// Windows tells of a refused connection only among a socket's exceptions, where such a library may not look.
+std::error_code failed_connect(Socket::Native socket);
+
 } // namespace vantrel::platform

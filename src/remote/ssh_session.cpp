@@ -2,6 +2,7 @@
 
 #include "net/address.h"
 #include "net/owned.h"
+#include "platform/tcp.h"
 
 #include <QDeadlineTimer>
 #include <QStringList>
@@ -145,9 +146,15 @@ void SshSession::_connect()
     const auto is_reached = [this] { return ssh_get_clientbanner(get()) != nullptr; };
     int result = SSH_AGAIN;
     const auto go_on = [&] { return result == SSH_AGAIN ? (result = ssh_connect(get())) : result; };
+    // On Windows, libssh would take a refused connection for one that goes on.
+    std::error_code refused;
+    const auto is_refused = [&] { return static_cast<bool>(refused = platform::failed_connect(ssh_get_fd(get()))); };
 
-    if (!wait_until([&] { return go_on() != SSH_AGAIN || is_reached(); })) {
+    if (!wait_until([&] { return go_on() != SSH_AGAIN || is_reached() || is_refused(); })) {
         throw RemoteError(Kind::timeout, "The connection timed out");
+    }
+    if (refused) {
+        throw RemoteError(Kind::connection, QString::fromLocal8Bit(refused.message()));
     }
     if (!is_reached()) {
         throw RemoteError(Kind::connection, _last_error());

@@ -48,11 +48,11 @@ TcpConnection tcp_attempt::start(Ipv4Address address, std::uint16_t port)
     return connection;
 }
 
-std::error_code tcp_attempt::error_of(const Socket& socket)
+std::error_code tcp_attempt::error_of(Socket::Native socket)
 {
     int error = 0;
     socklen_t size = sizeof error;
-    if (getsockopt(static_cast<int>(socket.native()), SOL_SOCKET, SO_ERROR, &error, &size) != 0) {
+    if (getsockopt(static_cast<int>(socket), SOL_SOCKET, SO_ERROR, &error, &size) != 0) {
         return last_error();
     }
     return {error, std::system_category()};

@@ -48,12 +48,11 @@ TcpConnection tcp_attempt::start(Ipv4Address address, std::uint16_t port)
     return connection;
 }
 
-std::error_code tcp_attempt::error_of(const Socket& socket)
+std::error_code tcp_attempt::error_of(Socket::Native socket)
 {
     int error = 0;
     int size = sizeof error;
-    if (getsockopt(static_cast<SOCKET>(socket.native()), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error),
-                   &size) != 0) {
+    if (getsockopt(static_cast<SOCKET>(socket), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) != 0) {
         return last_error();
     }
     return {error, std::system_category()};
