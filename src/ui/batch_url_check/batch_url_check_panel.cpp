@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QTextEdit>
 
 #include <variant>
@@ -71,7 +72,9 @@ void BatchUrlCheckPanel::export_batch_result_as_image()
     const QPixmap image = ShareImageGenerator(translator()).generate_batch_url_export(get_all_results());
     const QString time = QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss");
     try {
-        save_png(image, QDir::home().filePath("Desktop/batch_url_check_result_" + time + ".png"));
+        // Windows may keep the desktop elsewhere than in the home folder.
+        const QDir desktop(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        save_png(image, desktop.filePath("batch_url_check_result_" + time + ".png"));
         toast_widget().show_toast(translator().text("batch_image_saved"));
     } catch (...) {
         toast_widget().show_toast(translator().text("export_failed", {{"error", current_error_text()}}));

@@ -6,6 +6,7 @@
 #include "ui/quick_check/quick_check_panel.h"
 #include "ui/share/share_driver.h"
 
+#include <QStandardPaths>
 #include <QTextEdit>
 
 namespace vantrel::test {
@@ -175,7 +176,7 @@ TEST_F(UrlTab, TheOpenDialogFollowsArrivingCardsAndStaysMasked)
 
 TEST_F(UrlTab, ExportsWithoutADialog)
 {
-    const QDir desktop(QDir::home().filePath("Desktop"));
+    const QDir desktop(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     QApplication::clipboard()->setText("before");
     panel.copy_batch_result_to_clipboard();
     panel.export_batch_result_as_image();
@@ -188,10 +189,12 @@ TEST_F(UrlTab, ExportsWithoutADialog)
     EXPECT_THAT(QApplication::clipboard()->text(), HasText("2. 网址: https://example.org\n   网址状态：❌ -"));
     EXPECT_EQ(toast_of(panel), translator.text("batch_copy_success"));
 
-    panel.export_batch_result_as_image();
-    EXPECT_THAT(toast_of(panel), HasText("Export failed: "));
-
-    ASSERT_TRUE(desktop.mkpath("."));
+    // Windows always has one.
+    if (!desktop.exists()) {
+        panel.export_batch_result_as_image();
+        EXPECT_THAT(toast_of(panel), HasText("Export failed: "));
+        ASSERT_TRUE(desktop.mkpath("."));
+    }
     panel.export_batch_result_as_image();
     EXPECT_EQ(toast_of(panel), translator.text("batch_image_saved"));
     const QStringList files = desktop.entryList({"batch_url_check_result_????????_??????.png"});
