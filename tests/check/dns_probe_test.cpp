@@ -89,14 +89,21 @@ TEST_F(DnsProbe, NamesWhyThereIsNoAnswer)
     EXPECT_EQ(ask("web.test", "CNAME"), "status_inaccessible (该记录类型无答案)");
     EXPECT_EQ(ask("alias.test", "MX"), "status_inaccessible (该记录类型无答案)");
     EXPECT_EQ(ask("refused.example", "A"), "status_inaccessible (无法连接到DNS服务器)");
-    for (const char* nobody : {"127.0.0.1", "::1"}) {
-        EXPECT_EQ(check_dns({.domain = "web.test", .nameserver = nobody}), "status_inaccessible (无法连接到DNS服务器)")
-            << nobody;
-    }
 
     const SilentHost silent("127.0.0.9");
     EXPECT_EQ(check_dns({.domain = "web.test", .nameserver = "127.0.0.9", .timeout = 200ms}),
               "status_inaccessible (DNS查询超时)");
+}
+
+TEST_F(DnsProbe, APortWithoutAServerRefuses)
+{
+    if (under_wine()) {
+        GTEST_SKIP() << "Wine doesn't pass on the refusal of a UDP port, which Windows reports";
+    }
+    for (const char* nobody : {"127.0.0.1", "::1"}) {
+        EXPECT_EQ(check_dns({.domain = "web.test", .nameserver = nobody}), "status_inaccessible (无法连接到DNS服务器)")
+            << nobody;
+    }
 }
 
 TEST_F(DnsProbe, BadInputIsAQueryError)

@@ -38,13 +38,13 @@ TEST_F(NetworkChecker, PortsAndUrlAreProbedOnlyWhenTheHostIsUp)
 TEST_F(NetworkChecker, LeadingZerosAreDecimalForEveryProbe)
 {
     const ScriptedServer web(80, script::answer(http_response(200)), "127.0.0.10");
+    const Dnsmasq names({"--listen-address=127.0.0.10", "--host-record=a.test,127.0.0.2"});
     const SilentHost read_as_octal("127.0.0.8");
 
     EXPECT_EQ(checker.check_single({"127.0.0.010", "80", "http://127.0.0.010/"}),
               (CheckResult{"127.0.0.010", STATUS_UP, "80（status_open）", STATUS_ACCESSIBLE}));
     EXPECT_THAT(check_ping("127.0.0.010"), HasText(STATUS_ACCESSIBLE));
-    EXPECT_EQ(check_dns({.domain = "a.test", .nameserver = "127.0.0.010"}),
-              "status_inaccessible (无法连接到DNS服务器)");
+    EXPECT_EQ(check_dns({.domain = "a.test", .nameserver = "127.0.0.010"}), "status_accessible (127.0.0.2)");
 }
 
 TEST_F(NetworkChecker, EveryProbeEndsOnAStopRequest)

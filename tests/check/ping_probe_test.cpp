@@ -3,6 +3,8 @@
 #include "support/server_process.h"
 #include "support/support.h"
 
+#include <QRegularExpression>
+
 #include <future>
 
 namespace vantrel::test {
@@ -17,7 +19,9 @@ TEST(PingProbe, RunsTheSystemsPingSilentlyOnAnyThread)
     const QString status = std::async(std::launch::async, [] { return check_ping("127.0.0.1"); }).get();
 
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_THAT(status.toStdString(), testing::MatchesRegex(R"(status_accessible \([0-9.]+ms\))"));
+    // Not GoogleTest's own expressions, which on Windows know no brackets.
+    const QRegularExpression echo(QRegularExpression::anchoredPattern(R"(status_accessible \([0-9.]+ms\))"));
+    EXPECT_TRUE(echo.match(status).hasMatch()) << status.toStdString();
 }
 
 TEST(PingProbe, NamesWhyThereWasNoEcho)
@@ -26,8 +30,13 @@ TEST(PingProbe, NamesWhyThereWasNoEcho)
     const SilentHost silent("127.0.0.9");
 
     EXPECT_EQ(check_ping("nowhere.test"), STATUS_INACCESSIBLE);
+#ifdef _WIN32
+    // Windows' ping waits as long as it is told, and then ends.
+    EXPECT_EQ(check_ping("127.0.0.9", 100ms), STATUS_INACCESSIBLE);
+#else
     // Less than a second becomes "-W 0", with which ping never ends by itself.
     EXPECT_EQ(check_ping("127.0.0.9", 100ms), "status_inaccessible (超时)");
+#endif
     EXPECT_EQ(check_ping("-V"), "status_inaccessible (Invalid host name)");
 }
 

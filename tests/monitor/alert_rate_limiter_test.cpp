@@ -90,6 +90,9 @@ TEST_F(RateLimiter, ASilenceEndsAtItsDeadlineAndReplacesTheOneBefore)
 
 TEST_F(RateLimiter, TomorrowIsEightOClockOfTheNextDate)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes its time zone from the system, and a test can't change that";
+#endif
     const auto use_zone = [](const std::string& zone) {
         set_environment("TZ", zone);
         tzset();

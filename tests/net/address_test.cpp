@@ -38,7 +38,12 @@ TEST(TcpConnect, SaysWhyItFailed)
     const ScriptedServer server(80);
 
     EXPECT_TRUE(tcp_connect("localhost", 80, 5s).connected());
+#ifdef _WIN32
+    // WSAECONNREFUSED, which the standard library doesn't count as std::errc::connection_refused.
+    EXPECT_EQ(tcp_connect("127.0.0.1", 81, 5s).error, std::error_code(10061, std::system_category()));
+#else
     EXPECT_EQ(tcp_connect("127.0.0.1", 81, 5s).error, std::errc::connection_refused);
+#endif
     EXPECT_EQ(tcp_connect("127.0.0.1", 65536 + 80, 5s).error, std::errc::invalid_argument);
     EXPECT_EQ(tcp_connect("", 80, 5s).error, std::errc::address_not_available);
 }

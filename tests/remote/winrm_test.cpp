@@ -53,6 +53,9 @@ TEST_F(WinRmReboot, IsSealedWithNtlmAndTakesNoProxy)
 
 TEST_F(WinRmReboot, IsSealedWithKerberosForAUserNameWithAnAtSign)
 {
+    if (under_wine()) {
+        GTEST_SKIP() << WINE_KERBEROS;
+    }
     use_kerberos();
     expect_sealed_reboot("Kerberos");
 }
@@ -73,6 +76,9 @@ TEST_F(WinRmReboot, SendsNothingAfterARefusedLogin)
 
 TEST_F(WinRmReboot, SendsNothingToAKerberosServerThatDoesNotProveItself)
 {
+    if (under_wine()) {
+        GTEST_SKIP() << WINE_KERBEROS;
+    }
     use_kerberos();
     server->set_script({.trouble = "no_proof"});
     EXPECT_FALSE(winrm_restart_server(login));

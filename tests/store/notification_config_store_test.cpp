@@ -90,10 +90,13 @@ TEST_F(NotificationSettings, ASaveThatCannotProtectOrWriteFailsAndKeepsTheOldOne
 {
     const NotificationConfig old{.taskbar_flash = true};
     ASSERT_TRUE(store.save_notification_config(old));
+#ifndef _WIN32
+    // Windows keeps the protection's key with the user's logon, which no test can take away.
     {
         const ScopedEnvironment no_key("LOCALAPPDATA", stores.database.path().toStdString());
         EXPECT_FALSE(store.save_notification_config(WITH_SECRETS));
     }
+#endif
     {
         const BrokenTable broken(stores.database, "notification_configs");
         EXPECT_FALSE(store.save_notification_config(WITH_SECRETS));

@@ -67,8 +67,14 @@ TEST_F(DatabasePath, ALegacyFileIsCopiedOnceAndTheCopyIsWritable)
     EXPECT_THAT(console.lines(), ElementsAre("[数据迁移] 已将数据库从 check_history.db 迁移到 " + path));
     EXPECT_THAT(data_files(), ElementsAre("check_history.db"));
     EXPECT_TRUE(read_file(path) == read_file(legacy));
-    EXPECT_TRUE(fs::last_write_time(to_path(path)) == written);
+    // Windows keeps the time in coarser steps than it is given.
+    EXPECT_TRUE(fs::last_write_time(to_path(path)) == fs::last_write_time(to_path(legacy)));
+#ifdef _WIN32
+    // Windows knows only whether a file is read-only.
+    EXPECT_NE(fs::status(to_path(path)).permissions() & fs::perms::owner_write, fs::perms::none);
+#else
     EXPECT_EQ(fs::status(to_path(path)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+#endif
 }
 
 TEST_F(DatabasePath, AnExistingDatabaseIsNeverReplaced)

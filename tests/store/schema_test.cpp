@@ -1,6 +1,8 @@
 #include "store/store_test.h"
 #include "support/console_capture.h"
 
+#include <QDir>
+
 namespace vantrel::test {
 namespace {
 
@@ -97,9 +99,9 @@ TEST_F(Schema, AnUnusableFileIsNamedAndLeftAsItIs)
          {garbage, sound.first(3 * PAGE), QByteArray(sound).replace((monitors_page - 1) * PAGE, PAGE, garbage)}) {
         write_file(path, bytes);
 
-        EXPECT_THAT([&] { start(); },
-                    testing::AllOf(fails_as(StoreError::Kind::damaged),
-                                   testing::ThrowsMessage<Error>(StartsWith(path.toStdString() + ": "))));
+        EXPECT_THAT([&] { start(); }, testing::AllOf(fails_as(StoreError::Kind::damaged),
+                                                     testing::ThrowsMessage<Error>(StartsWith(
+                                                         QDir::toNativeSeparators(path).toStdString() + ": "))));
         EXPECT_TRUE(read_file(path) == bytes);
     }
 }

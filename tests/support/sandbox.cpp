@@ -9,12 +9,20 @@
 #include <random>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
 namespace vantrel::test {
 namespace {
+
+std::string utf8(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
 
 bool environment_is(const char* name, std::string_view value)
 {
@@ -44,11 +52,11 @@ void restart_in_private_network([[maybe_unused]] std::vector<std::string> argume
 void redirect_user_folders()
 {
     for (const char* variable : {"HOME", "USERPROFILE", "LOCALAPPDATA", "APPDATA", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                                 "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) {
+                                 "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR", "TEMP", "TMP"}) {
         const std::filesystem::path folder = sandbox_folder() / variable;
         std::filesystem::create_directories(folder);
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-        set_environment(variable, folder.string());
+        set_environment(variable, utf8(folder));
     }
     // A proxy would take even requests for 127.0.0.1 off this machine.
     for (const char* variable : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"}) {
@@ -61,6 +69,17 @@ void pin_time_zone()
 {
 #ifndef _WIN32
     setenv("TZ", ":/etc/localtime", 0);
+#endif
+}
+
+// Under Wine, the folder is Debian's, whose path the servers on that side can take as it is.
+std::filesystem::path temporary_folder()
+{
+#ifdef _WIN32
+    const char* debian_folder = std::getenv("TMPDIR");
+    return std::filesystem::path("Z:") / (debian_folder != nullptr && *debian_folder == '/' ? debian_folder : "/tmp");
+#else
+    return std::filesystem::temp_directory_path();
 #endif
 }
 
@@ -94,7 +113,7 @@ int run_in_sandbox(int argc, char** argv, const std::function<int()>& run)
 const std::filesystem::path& sandbox_folder()
 {
     static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("vantrel-test-" + std::to_string(std::random_device()()));
+        temporary_folder() / ("vantrel-test-" + std::to_string(std::random_device()()));
     return folder;
 }
 
@@ -108,20 +127,49 @@ bool in_private_network()
     return environment_is("VANTREL_TEST_NETWORK", "1");
 }
 
-void set_environment(const char* name, const std::string& value)
+bool under_wine()
 {
 #ifdef _WIN32
-    _putenv_s(name, value.c_str());
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 #else
-    value.empty() ? unsetenv(name) : setenv(name, value.c_str(), 1);
+    return false;
 #endif
 }
 
-ScopedEnvironment::ScopedEnvironment(const char* name, const std::string& value) : _name(name)
+// Windows keeps its environment in UTF-16; its narrow form would be in the system's code page.
+#ifdef _WIN32
+void set_environment(const char* name, const std::string& value)
 {
-    if (const char* previous = std::getenv(name)) {
-        _previous = previous;
+    const auto wide = [](const std::string& text) {
+        return std::filesystem::path(std::u8string(text.begin(), text.end())).wstring();
+    };
+    _wputenv_s(wide(name).c_str(), wide(value).c_str());
+}
+
+std::string get_environment(const char* name)
+{
+    const wchar_t* value = _wgetenv(std::filesystem::path(name).c_str());
+    if (value == nullptr) {
+        return {};
     }
+    return utf8(value);
+}
+#else
+void set_environment(const char* name, const std::string& value)
+{
+    value.empty() ? unsetenv(name) : setenv(name, value.c_str(), 1);
+}
+
+std::string get_environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value == nullptr ? "" : value;
+}
+#endif
+
+ScopedEnvironment::ScopedEnvironment(const char* name, const std::string& value)
+    : _name(name), _previous(get_environment(name))
+{
     set_environment(name, value);
 }
 

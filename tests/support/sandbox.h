@@ -17,9 +17,13 @@ std::filesystem::path source_folder();
 
 /// False where the system allows no namespaces.
 bool in_private_network();
+/// Whether this Windows program runs under Wine, which lacks a few things that Windows has.
+bool under_wine();
 
-/// An empty value removes the variable.
+/// The value is UTF-8; an empty one removes the variable.
 void set_environment(const char* name, const std::string& value);
+/// UTF-8; empty when it is not set.
+std::string get_environment(const char* name);
 
 /// Sets a variable while it lives.
 class ScopedEnvironment {

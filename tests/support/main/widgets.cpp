@@ -23,6 +23,10 @@ int main(int argc, char** argv)
 {
     return vantrel::test::run_in_sandbox(argc, argv, [&] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef _WIN32
+        // Offscreen, Qt for Windows reads its fonts from one folder; under Wine, Debian's have Chinese and Latin.
+        qputenv("QT_QPA_FONTDIR", "Z:/usr/share/fonts/opentype/noto");
+#endif
         default_message_handler = qInstallMessageHandler(&drop_offscreen_notices);
         int name_only = 1;
         const QApplication application(name_only, argv);

@@ -17,6 +17,9 @@ struct WinRmScript {
     QString trouble_at = "Receive";
 };
 
+/// Why the tests that log in with Kerberos are skipped under Wine.
+inline constexpr char WINE_KERBEROS[] = "Wine's Kerberos can't seal a message: it leaves 49 bytes for a token of 60";
+
 /// A scripted WS-Management server on port 5985, with real NTLM. It records commands and has no way to run one.
 class WinRmServer {
 public:

@@ -175,6 +175,9 @@ TEST_P(RebootFromTab, WinRmWithNtlmAndWithKerberos)
     server.start_kerberos();
     for (const auto& [name, mechanism] :
          {std::pair{WinRmServer::USERNAME, "NTLM"}, std::pair{WinRmServer::KERBEROS_USERNAME, "Kerberos"}}) {
+        if (mechanism == std::string_view("Kerberos") && under_wine()) {
+            GTEST_SKIP() << WINE_KERBEROS;
+        }
         username = name;
         EXPECT_THAT(reboot(), SENT);
         EXPECT_EQ(last_line(), "✅ Windows设备 127.0.0.1 重启命令已发送（通过WinRM）");

@@ -21,6 +21,14 @@ QPixmap filled(const QColor& color)
     return image;
 }
 
+// As the system words it.
+QString error_writing(const QString& path)
+{
+    QFile file(path);
+    EXPECT_FALSE(file.open(QIODevice::WriteOnly));
+    return file.errorString();
+}
+
 class ShareDialog : public testing::Test {
 protected:
     ShareDialog()
@@ -88,7 +96,7 @@ TEST_F(ShareDialog, AFailedSaveShowsItsErrorAndACancelledOneNothing)
         }
         EXPECT_EQ(toast_of(panel), "");
         save_as(dialog, button, folder + "/missing/report");
-        EXPECT_EQ(toast_of(panel), "No such file or directory");
+        EXPECT_EQ(toast_of(panel), error_writing(folder + "/missing/report"));
         EXPECT_TRUE(dialog.isVisible());
     }
 }
