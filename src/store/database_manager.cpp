@@ -43,7 +43,7 @@ bool DatabaseManager::try_write(const std::function<void(Connection&)>& body)
         _run(TurnLock::Access::write, body, {});
         return true;
     } catch (const StoreError& error) {
-        if (error.kind() == Kind::open || error.kind() == Kind::commit) {
+        if (error.kind() == Kind::open || error.kind() == Kind::protection || error.kind() == Kind::commit) {
             throw;
         }
         return false;

@@ -66,7 +66,8 @@ public:
         return _transact(TurnLock::Access::write, body, {.most = patience, .heeds_stop = false});
     }
 
-    /// Like `write`, with false in place of the error, unless opening the file or committing failed.
+    /// Like `write`, with false in place of the error, unless opening the file, protecting a secret or committing
+    /// failed.
     bool try_write(const std::function<void(Connection&)>& body);
 
 private:
