@@ -93,6 +93,10 @@ TEST_F(Queue, AWriteThatFailsForGoodDropsItsRowsAndTheNextOnesGoOn)
 TEST(QueueOnAFullDisk, TheRowsWaitUntilThereIsRoom)
 {
     REQUIRE_PRIVATE_NETWORK();
+#ifdef __SANITIZE_THREAD__
+    GTEST_SKIP() << "Qt starts the program that mounts the small disk with vfork, after which the thread sanitizer "
+                    "misses this thread's locks.";
+#endif
     const QString folder = make_temporary_folder();
     const SmallDisk disk(folder, 256);
     Stores stores(folder + "/full.db", real_clock());
