@@ -11,6 +11,13 @@
 
 namespace vantrel {
 
+/// How long an operation of the database waits for its turn and for other processes together, and whether a stop
+/// request ends the wait.
+struct Patience {
+    std::chrono::milliseconds most = std::chrono::milliseconds::max();
+    bool heeds_stop = true;
+};
+
 /// The database file that all stores share. Every operation has a connection and a transaction of its own, so any
 /// thread may call any store. The operations of this process take turns: readers side by side, writers one by one.
 class DatabaseManager {
@@ -71,11 +78,6 @@ public:
     bool try_write(const std::function<void(Connection&)>& body);
 
 private:
-    struct Patience {
-        std::chrono::milliseconds most = std::chrono::milliseconds::max();
-        bool heeds_stop = true;
-    };
-
     template <typename Body>
     auto _transact(TurnLock::Access access, Body& body, Patience patience = {}) const
     {
