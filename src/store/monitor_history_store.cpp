@@ -9,7 +9,8 @@ namespace {
 // How long one turn of a long read may keep writers, and the readers queued behind them, waiting.
 constexpr std::chrono::milliseconds LONGEST_TURN{15};
 
-constexpr char INSERT_CHECK[] = "INSERT INTO monitor_history (monitor_id, status, response_time, check_time, message) "
+// The time stamp comes last.
+constexpr char INSERT_CHECK[] = "INSERT INTO monitor_history (monitor_id, status, response_time, message, check_time) "
                                 "VALUES (?, ?, ?, ?, ?)";
 constexpr char INSERT_EVENT[] =
     "INSERT INTO monitor_events (monitor_id, event_type, message, event_time) VALUES (?, ?, ?, ?)";
@@ -58,7 +59,7 @@ qint64 MonitorHistoryStore::add_monitor_history_record(MonitorId monitor_id, con
                                                        std::optional<double> response_time,
                                                        const std::optional<QString>& message)
 {
-    const SqlValues values{monitor_id, status, response_time, _database.timestamp(), message};
+    const SqlValues values{monitor_id, status, response_time, message, _database.timestamp()};
     return _database.write([&](Connection& connection) { return connection.insert(INSERT_CHECK, values); });
 }
 
@@ -73,13 +74,13 @@ RowTicket MonitorHistoryStore::queue_monitor_history_record(MonitorId monitor_id
                                                             std::optional<double> response_time,
                                                             const std::optional<QString>& message)
 {
-    return _queue.push({monitor_id, INSERT_CHECK, {monitor_id, status, response_time, _database.timestamp(), message}});
+    return _queue.push({monitor_id, INSERT_CHECK, {monitor_id, status, response_time, message}});
 }
 
 RowTicket MonitorHistoryStore::queue_monitor_event_record(MonitorId monitor_id, const QString& type,
                                                           const std::optional<QString>& message)
 {
-    return _queue.push({monitor_id, INSERT_EVENT, {monitor_id, type, message, _database.timestamp()}});
+    return _queue.push({monitor_id, INSERT_EVENT, {monitor_id, type, message}});
 }
 
 std::vector<MonitorHistoryRecord> MonitorHistoryStore::get_monitor_history_records(MonitorId monitor_id, int limit,

@@ -47,6 +47,7 @@ RowTicket RowQueue::push(QueuedRow row)
     RowTicket ticket;
     ticket._fate = std::make_shared<RowFate>(RowFate::waiting);
     const std::lock_guard lock(_mutex);
+    row.values.emplace_back(_database.timestamp());
     _rows.push_back({std::move(row), ticket._fate});
     // The oldest may be in flight; then the trimming waits for them to come back.
     if (_in_flight == 0) {

@@ -11,7 +11,8 @@
 
 namespace vantrel {
 
-/// A row of a monitor's log: the INSERT, one of the store's own constants, and its values.
+/// A row of a monitor's log: the INSERT, one of the store's own constants, and its values but the last. That is the
+/// row's time stamp, which the queue adds as the row joins it, so that the stamps follow the order of the rows.
 struct QueuedRow {
     MonitorId monitor_id = 0;
     const char* insert = nullptr;

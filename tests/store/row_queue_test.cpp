@@ -90,6 +90,26 @@ TEST_F(Queue, AWriteThatFailsForGoodDropsItsRowsAndTheNextOnesGoOn)
     EXPECT_THAT(console.lines(), ElementsAre(HasText("写入监控记录失败，丢弃 1 条: refused by the test")));
 }
 
+TEST(QueueOfManyThreads, KeepsTheTimeStampsInTheOrderOfTheRows)
+{
+    Stores stores(make_temporary_folder() + "/threads.db", real_clock());
+    const MonitorId shop = stores.monitors.add_monitor_item({{.name = "Shop"}});
+    std::vector<std::jthread> workers;
+    for (int worker = 0; worker < 8; ++worker) {
+        workers.emplace_back([&] {
+            for (int row = 0; row < 200; ++row) {
+                stores.monitor_history.queue_monitor_history_record(shop, "status_normal", {}, {});
+            }
+        });
+    }
+    workers.clear();
+    stores.monitor_history.wait_until_written();
+
+    const QStringList stamps = run_sql(stores.database.path(), "SELECT check_time FROM monitor_history ORDER BY id");
+    EXPECT_EQ(stamps.size(), 1600);
+    EXPECT_TRUE(std::ranges::is_sorted(stamps));
+}
+
 TEST(QueueOnAFullDisk, TheRowsWaitUntilThereIsRoom)
 {
     REQUIRE_PRIVATE_NETWORK();
