@@ -34,14 +34,20 @@ class Certificate:
 
 
 class WebServer:
-    """Answers /404 and the like with that status and all else with 200, and keeps the JSON that is posted to it."""
+    """Answers /404 and the like with that status and all else with `status`, and keeps the JSON that is posted to it.
+    `requests` and `post_times` hold the moments of the requests, by `time.monotonic()`."""
 
     def __init__(self, address, port, certificate=None):
         self.posts = posts = []
+        self.post_times = post_times = []
+        self.requests = requests = []
+        self.status = 200
+        server = self
 
         class Handler(BaseHTTPRequestHandler):
             def do_HEAD(self):
-                self.send_response(int(self.path[1:]) if self.path[1:].isdigit() else 200)
+                requests.append((time.monotonic(), self.path))
+                self.send_response(int(self.path[1:]) if self.path[1:].isdigit() else server.status)
                 self.send_header("Content-Length", "2")
                 self.end_headers()
 
@@ -50,6 +56,7 @@ class WebServer:
                 self.wfile.write(b"ok")
 
             def do_POST(self):
+                post_times.append(time.monotonic())
                 posts.append(json.loads(self.rfile.read(int(self.headers["Content-Length"]))))
                 self.do_GET()
 
@@ -98,6 +105,15 @@ def stall(connection):
 def reset(connection):
     connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
     connection.close()
+
+
+def trickle(connection):
+    """Sends the beginning of a head that never ends, a byte every half second."""
+    connection.recv(4096)
+    connection.sendall(b"HTTP/1.1 200 OK\r\nX-Slow: ")
+    while True:
+        time.sleep(0.5)
+        connection.sendall(b"x")
 
 
 def stream(connection):

@@ -1,4 +1,7 @@
+#include "platform/data_folder.h"
 #include "store/store_test.h"
+#include "support/console_capture.h"
+#include "support/sandbox.h"
 
 #include <QJsonArray>
 
@@ -92,7 +95,8 @@ TEST_F(NotificationSettings, ASaveThatCannotProtectOrWriteFailsAndKeepsTheOldOne
     ASSERT_TRUE(store.save_notification_config(old));
     {
         const ScopedEnvironment no_key("LOCALAPPDATA", stores.database.path().toStdString());
-        EXPECT_FALSE(store.save_notification_config(WITH_SECRETS));
+        EXPECT_THAT([&] { std::ignore = store.save_notification_config(WITH_SECRETS); },
+                    fails_as(StoreError::Kind::protection));
     }
     {
         const BrokenTable broken(stores.database, "notification_configs");
@@ -100,6 +104,26 @@ TEST_F(NotificationSettings, ASaveThatCannotProtectOrWriteFailsAndKeepsTheOldOne
         EXPECT_EQ(store.get_notification_config_or_last_known(), old);
     }
     EXPECT_EQ(store.get_notification_config(), old);
+}
+
+TEST(DamagedKeyFile, IsNamedWithItsRemedyAndLeftAsItIs)
+{
+    const ScopedEnvironment user("LOCALAPPDATA", (sandbox_folder() / "damaged_key").string());
+    std::filesystem::create_directories(platform::user_data_folder());
+    const QString key = QString::fromStdString((platform::user_data_folder() / "protection.key").string());
+    write_file(key, "short");
+    const ConsoleCapture console;
+
+    TestStores stores;
+
+    const QString problem = "The key file " + key +
+                            " is damaged, so no secret can be saved. Removing it lets new secrets be saved; the "
+                            "secrets stored under it are then lost.";
+    EXPECT_THAT(console.lines(), ElementsAre("[数据保护] " + problem));
+    EXPECT_THAT([&] { std::ignore = stores.notification_config.save_notification_config(WITH_SECRETS); },
+                testing::ThrowsMessage<StoreError>(problem.toStdString()));
+    EXPECT_TRUE(stores.notification_config.save_notification_config({.taskbar_flash = true}));
+    EXPECT_EQ(read_file(key), "short");
 }
 
 TEST_F(NotificationSettings, AlertsKeepTheLastOnesReadWhileTheDatabaseFails)
