@@ -80,6 +80,9 @@ QScrollArea* scroll_area(QWidget* content)
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    // The area sizes the content when it is laid out. Measured here, before the content has its place and style, it
+    // would be measured twice.
+    content->setAttribute(Qt::WA_Resized);
     area->setWidget(content);
     area->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);

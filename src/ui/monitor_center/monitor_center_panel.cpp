@@ -27,8 +27,9 @@ constexpr auto STATUS_DELAY = 50ms;
 } // namespace
 
 MonitorCenterPanel::MonitorCenterPanel(const Translator& translator, Stores& stores, MonitorScheduler& scheduler,
-                                       AlertRateLimiter& limiter, NotificationManager& notifications)
-    : _translator(translator),
+                                       AlertRateLimiter& limiter, NotificationManager& notifications, QWidget* parent)
+    : QWidget(parent),
+      _translator(translator),
       _stores(stores),
       _scheduler(scheduler),
       _notifications(notifications),

@@ -78,7 +78,8 @@ void add_separated(QHBoxLayout* layout, const QList<QLabel*>& labels, const QStr
 
 } // namespace
 
-BottomBar::BottomBar(const Translator& translator, const QString& distribution_channel) : _translator(translator)
+BottomBar::BottomBar(const Translator& translator, const QString& distribution_channel, QWidget* parent)
+    : QFrame(parent), _translator(translator)
 {
     setObjectName("bottom_bar");
     setStyleSheet(theme::sheet("#bottom_bar { background-color: $PANEL; }"));
