@@ -56,6 +56,8 @@ ListColumn::ListColumn(const Translator& translator, MonitorListModel& model,
     style_icon_button(*_toggle_all_btn, 24);
     _search_edit->hide();
 
+    // Before the content, which a new sheet would style again.
+    setStyleSheet(theme::sheet(COLUMN_SHEET));
     setLayout(column(
         {
             row({title, search_btn, STRETCH, bell, add_btn, _toggle_all_btn}, {.spacing = 4}),
@@ -65,7 +67,6 @@ ListColumn::ListColumn(const Translator& translator, MonitorListModel& model,
         },
         {.margins = Margins(15, 15, 15, 0), .spacing = 10}));
     setMinimumWidth(250);
-    setStyleSheet(theme::sheet(COLUMN_SHEET));
     set_tab_order({search_btn, bell, add_btn, _toggle_all_btn, _status_combo, _tag_combo, _search_edit, _list});
 
     connect(search_btn, &QPushButton::clicked, this, &ListColumn::_toggle_search_box);

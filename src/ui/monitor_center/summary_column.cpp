@@ -47,9 +47,10 @@ SummaryColumn::SummaryColumn(const Translator& translator, MonitorLogModel& log)
     _monitor_group->setObjectName("monitor_group");
     _monitor_group->setMinimumHeight(MIN_LOG_HEIGHT);
 
-    setLayout(column({{summary_group, 1}, {_monitor_group, 100}, Stretch{0}}, {.margins = 0, .spacing = 10}));
+    // Before the content, which a new sheet would style again.
     setStyleSheet("QScrollBar:vertical { width: 6px; }"
                   "QScrollBar:vertical, QScrollBar::handle:vertical { border-radius: 3px; }");
+    setLayout(column({{summary_group, 1}, {_monitor_group, 100}, Stretch{0}}, {.margins = 0, .spacing = 10}));
 }
 
 void SummaryColumn::resize_monitor_log_height(int window_height)

@@ -14,9 +14,9 @@ StatusSummaryCard::StatusSummaryCard(const Translator& translator, MonitorStatus
     setObjectName(status_key(status) + "_card");
     _title_label->setAlignment(Qt::AlignCenter);
     _count_label->setAlignment(Qt::AlignCenter);
-    setLayout(column({_title_label, _count_label}, {.margins = 10, .spacing = 3, .alignment = Qt::AlignCenter}));
     setStyleSheet(
         QStringLiteral("QFrame { background-color: %1; border-radius: 8px; }").arg(status_background(status)));
+    setLayout(column({_title_label, _count_label}, {.margins = 10, .spacing = 3, .alignment = Qt::AlignCenter}));
     setMaximumHeight(100);
     follow_language(translator, this, [this] { _update_accessible_name(); });
 }
