@@ -34,9 +34,7 @@ Box* make_box(std::initializer_list<LayoutItem> items, const LayoutOptions& opti
 {
     auto* box = new Box;
     apply(*box, options);
-    for (const LayoutItem& item : items) {
-        add(*box, item);
-    }
+    append(box, items);
     return box;
 }
 
@@ -70,6 +68,13 @@ private:
 };
 
 } // namespace
+
+void append(QBoxLayout* box, std::initializer_list<LayoutItem> items)
+{
+    for (const LayoutItem& item : items) {
+        add(*box, item);
+    }
+}
 
 QHBoxLayout* row(std::initializer_list<LayoutItem> items, const LayoutOptions& options)
 {

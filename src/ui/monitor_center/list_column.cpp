@@ -36,8 +36,9 @@ QPushButton* title_button(const QString& object_name, const Translated& tool_tip
 } // namespace
 
 ListColumn::ListColumn(const Translator& translator, MonitorListModel& model,
-                       NotificationConfigStore& notification_config)
-    : _translator(translator),
+                       NotificationConfigStore& notification_config, QWidget* parent)
+    : QFrame(parent),
+      _translator(translator),
       _model(model),
       _toggle_all_btn(push_button("toggle_all_btn", QString())),
       _status_combo(new StatusCombo(translator)),

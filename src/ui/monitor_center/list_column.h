@@ -19,7 +19,8 @@ class ListColumn : public QFrame {
     Q_OBJECT
 
 public:
-    ListColumn(const Translator& translator, MonitorListModel& model, NotificationConfigStore& notification_config);
+    ListColumn(const Translator& translator, MonitorListModel& model, NotificationConfigStore& notification_config,
+               QWidget* parent = nullptr);
 
     MonitorListView& list() const { return *_list; }
 

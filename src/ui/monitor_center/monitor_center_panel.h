@@ -75,8 +75,8 @@ private:
     QTimer _status_timer{this};
 
     ListColumn* _list_column;
-    SummaryColumn* _summary;
     QWidget* _right_group;
+    SummaryColumn* _summary = nullptr;
     /// Made at the first pick.
     MonitorDetailPanel* _detail_panel = nullptr;
     /// Only while it is shown.

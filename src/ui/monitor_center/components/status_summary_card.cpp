@@ -33,7 +33,7 @@ void StatusSummaryCard::_update_accessible_name()
     setAccessibleName(_title_label->text() + ": " + _count_label->text());
 }
 
-StatusCards::StatusCards(const Translator& translator, int spacing)
+StatusCards::StatusCards(const Translator& translator, int spacing, QWidget* parent) : QWidget(parent)
 {
     setObjectName("status_cards");
     QHBoxLayout* cards = row({}, {.margins = 0, .spacing = spacing});

@@ -32,7 +32,7 @@ private:
 /// One card for each status, side by side.
 class StatusCards : public QWidget {
 public:
-    StatusCards(const Translator& translator, int spacing);
+    StatusCards(const Translator& translator, int spacing, QWidget* parent = nullptr);
 
     StatusCounts counts() const;
     void update_counts(const StatusCounts& counts);
