@@ -2,6 +2,8 @@
 
 #include "ui/common/theme.h"
 
+#include <QEvent>
+
 namespace vantrel {
 namespace {
 
