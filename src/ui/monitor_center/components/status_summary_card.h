@@ -16,7 +16,7 @@ class StatusSummaryCard : public QFrame {
     Q_OBJECT
 
 public:
-    StatusSummaryCard(const Translator& translator, MonitorStatus status);
+    StatusSummaryCard(const Translator& translator, MonitorStatus status, QWidget* parent = nullptr);
 
     int count() const { return _count; }
     void update_count(int new_count);
@@ -25,8 +25,8 @@ private:
     void _update_accessible_name();
 
     int _count = 0;
-    QLabel* _title_label;
-    QLabel* _count_label;
+    QLabel* _title_label = nullptr;
+    QLabel* _count_label = nullptr;
 };
 
 /// One card for each status, side by side.
