@@ -42,11 +42,11 @@ SummaryColumn::SummaryColumn(const Translator& translator, MonitorLogModel& log,
     _monitor_group->setMinimumHeight(MIN_LOG_HEIGHT);
     setLayout(column({{summary_group, 1}, {_monitor_group, 100}, Stretch{0}}, {.margins = 0, .spacing = 10}));
 
-    summary_rows->addLayout(
-        row({plain_label({translator, "status_overview", "📊 "}, title_style), STRETCH, _fullscreen_btn}));
+    summary_rows->addLayout(row(
+        {plain_label({translator, "status_overview", "📊 "}, title_style, summary_group), STRETCH, _fullscreen_btn}));
     _status_cards = new StatusCards(translator, 10, summary_group);
     summary_rows->addWidget(_status_cards);
-    log_rows->addWidget(plain_label({translator, "monitor_log", "🔍 "}, title_style));
+    log_rows->addWidget(plain_label({translator, "monitor_log", "🔍 "}, title_style, _monitor_group));
     log_rows->addWidget(live_log_table(translator, log));
 }
 
