@@ -57,7 +57,7 @@ Identity draft(std::chrono::seconds lifetime, int extension_kind, const QString&
     X509_set_pubkey(certificate, identity.key.get());
     ASN1_INTEGER_set_uint64(X509_get_serialNumber(certificate), serial);
     X509_gmtime_adj(X509_getm_notBefore(certificate), -YEAR.count());
-    X509_gmtime_adj(X509_getm_notAfter(certificate), lifetime.count());
+    X509_gmtime_adj(X509_getm_notAfter(certificate), static_cast<long>(lifetime.count()));
     // Two authorities of one name would be mistaken for each other.
     add_name(certificate, NID_commonName, "Test " + QString::number(serial));
 
