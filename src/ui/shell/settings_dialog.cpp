@@ -64,13 +64,10 @@ SettingsDialog::SettingsDialog(const Translator& translator, Settings& settings,
 
 QWidget* SettingsDialog::_make_general_group()
 {
-    QCheckBox* auto_start = _check_box("auto_start_check", _translator.text("auto_start"), setting::AUTO_START);
-    // The system reads its own list at the next log-on, which may come before the program's next start.
-    connect(auto_start, &QCheckBox::toggled, this, [this] { apply_auto_start_setting(_settings); });
     return group(
         _translator.text("general_settings"),
         {
-            auto_start,
+            _check_box("auto_start_check", _translator.text("auto_start"), setting::AUTO_START),
             _check_box("auto_hide_check", _translator.text("auto_hide_on_start"), setting::AUTO_HIDE_ON_START),
             labelled(_translator.text("close_behavior"), _close_behavior_combo()),
             _check_box("notification_check", _translator.text("notification_settings"), setting::NOTIFICATIONS_ENABLED),

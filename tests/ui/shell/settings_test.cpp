@@ -1,5 +1,4 @@
 #include "monitor/alert_rate_limiter.h"
-#include "support/console_capture.h"
 #include "support/manual_clock.h"
 #include "support/test_translator.h"
 #include "support/widgets.h"
@@ -64,19 +63,6 @@ TEST_F(UserSettings, OpeningTheDialogWritesNothingAndOneChangeWritesAllThatItSho
                             "notifications_enabled=true", "single_check_timeout=60", "batch_concurrent=5",
                             "retry_count=0", "monitor_interval=10", "alert_after_fails=3",
                             "do_not_disturb_enabled=false", "do_not_disturb_start=22:00", "do_not_disturb_end=06:00"));
-}
-
-TEST_F(UserSettings, StartWithWindowsIsAppliedAtOnceAndOnlyByItsBox)
-{
-    const ConsoleCapture console;
-    const SettingsDialog dialog(translator, settings, limiter);
-    child<QSpinBox>(dialog, "timeout_spin").setValue(20);
-    auto& auto_start = child<QCheckBox>(dialog, "auto_start_check");
-    auto_start.click();
-    auto_start.click();
-
-    EXPECT_THAT(console.lines().filter("设置状态"),
-                testing::ElementsAre("[开机自启动] 设置状态: 启用", "[开机自启动] 设置状态: 禁用"));
 }
 
 TEST_F(UserSettings, DoNotDisturbHoldsAlertsBackAtOnce)
