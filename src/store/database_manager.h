@@ -111,7 +111,8 @@ public:
     StoreStopScope& operator=(const StoreStopScope&) = delete;
 
 private:
-    std::stop_token _outer;
+    const std::stop_token _stop;
+    const std::stop_token* const _outer;
 };
 
 } // namespace vantrel

@@ -22,7 +22,8 @@ logging.getLogger("mail.log").setLevel(logging.ERROR)
 
 
 class Certificate:
-    """For 127.0.0.1, valid for 90 days. It signs itself, and the program trusts it through SSL_CERT_FILE."""
+    """For 127.0.0.1, valid for 90 days. It signs itself: on Debian the program trusts it through SSL_CERT_FILE, under
+    Wine through the user's root store."""
 
     def __init__(self, folder):
         self.file, key = folder / "certificate.pem", folder / "key.pem"
