@@ -91,8 +91,7 @@ class WindowsProgram:
         self._output_file = output_file
         environment = {name: value for name, value in os.environ.items() if not name.startswith("QT_")}
         with self._output_file.open("wb") as output:
-            # Qt's default font engine fails under Wine at the first window that is shown.
-            self.process = subprocess.Popen(["wine", executable, "-platform", "windows:fontengine=freetype"],
+            self.process = subprocess.Popen(["wine", executable],
                                             cwd=folder, stdout=output, stderr=subprocess.STDOUT, env=environment)
 
     def windows(self):
