@@ -3,6 +3,8 @@
 #include "support/support.h"
 #include "support/test_stores.h"
 
+#include <sqlite3.h>
+
 namespace vantrel::bench {
 namespace {
 
@@ -42,19 +44,46 @@ TEST(StoreSpeed, StatisticsBesideOlderRows)
                  compare(201, statistics_of(old), statistics_of(fresh)), 1.5);
 }
 
+/// The floor of the uptimes: the store's own queries, the monitors' ids and then one count for each, on one bare
+/// connection that reads straight through.
+void count_uptimes_bare(const Stores& stores, const QString& since)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open(qUtf8Printable(stores.database.path()), &handle);
+    sqlite3_stmt* ids = nullptr;
+    sqlite3_prepare_v2(handle, "SELECT id FROM monitors ORDER BY id", -1, &ids, nullptr);
+    sqlite3_stmt* counts = nullptr;
+    sqlite3_prepare_v2(handle,
+                       "SELECT COUNT(*) AS total, COUNT(*) FILTER (WHERE status = ? OR status = ?) AS normal "
+                       "FROM monitor_history WHERE monitor_id = ? AND check_time >= ?",
+                       -1, &counts, nullptr);
+    const QByteArray since_text = since.toUtf8();
+    sqlite3_bind_text(counts, 1, "status_normal", -1, SQLITE_STATIC);
+    sqlite3_bind_text(counts, 2, "正常", -1, SQLITE_STATIC);
+    sqlite3_bind_text(counts, 4, since_text.constData(), -1, SQLITE_STATIC);
+    int monitors = 0;
+    while (sqlite3_step(ids) == SQLITE_ROW) {
+        sqlite3_bind_int64(counts, 3, sqlite3_column_int64(ids, 0));
+        EXPECT_EQ(sqlite3_step(counts), SQLITE_ROW);
+        sqlite3_reset(counts);
+        ++monitors;
+    }
+    EXPECT_EQ(monitors, MONITORS);
+    sqlite3_finalize(counts);
+    sqlite3_finalize(ids);
+    sqlite3_close(handle);
+}
+
 TEST(StoreSpeed, UptimesOfAllMonitors)
 {
     test::TestStores stores;
     fill_monitors(stores, MONITORS);
     fill_monitor_history(stores, MONITORS, MILLION);
-    const QString grouped =
-        "SELECT monitor_id, SUM(status IN ('status_normal', '正常')), COUNT(*) FROM monitor_history "
-        "INDEXED BY idx_monitor_history_window WHERE check_time >= '" +
-        stores.database.timestamp(24h) + "' GROUP BY monitor_id";
+    const QString since = stores.database.timestamp(24h);
 
     const auto read_all = [&] { EXPECT_EQ(stores.monitor_history.get_uptime_rates().size(), MONITORS); };
     report_ratio("24-hour uptimes of 1,000 monitors, a million rows",
-                 compare(9, read_all, [&] { run_bare(stores, grouped); }), 1.5);
+                 compare(9, read_all, [&] { count_uptimes_bare(stores, since); }), 1.5);
 }
 
 } // namespace

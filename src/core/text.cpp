@@ -82,6 +82,18 @@ bool code_point_less(const QString& left, const QString& right)
     return std::ranges::lexicographical_compare(left, right, {}, rank, rank);
 }
 
+QString replace_matches(const QString& text, const QRegularExpression& expression,
+                        const std::function<QString(const QRegularExpressionMatch&)>& replacement, int group)
+{
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : expression.globalMatch(text)) {
+        result += text.mid(copied, match.capturedStart(group) - copied) + replacement(match);
+        copied = match.capturedEnd(group);
+    }
+    return result + text.mid(copied);
+}
+
 std::filesystem::path to_path(const QString& text)
 {
     return text.toStdU16String();

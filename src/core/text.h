@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace vantrel {
@@ -25,6 +27,11 @@ qsizetype code_point_count(QStringView text);
 QString first_code_points(QStringView text, qsizetype count);
 /// The order of code points, which QString's own order (UTF-16 units) is not.
 bool code_point_less(const QString& left, const QString& right);
+
+/// The text with each match of `expression`, or only its captured `group`, replaced by what `replacement` makes of the
+/// match. What `replacement` returns is not searched again.
+QString replace_matches(const QString& text, const QRegularExpression& expression,
+                        const std::function<QString(const QRegularExpressionMatch&)>& replacement, int group = 0);
 
 std::filesystem::path to_path(const QString& text);
 QString from_path(const std::filesystem::path& path);

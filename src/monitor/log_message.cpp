@@ -1,6 +1,7 @@
 #include "monitor/log_message.h"
 
 #include "core/event_message.h"
+#include "core/text.h"
 
 #include <QRegularExpression>
 
@@ -10,14 +11,13 @@ namespace {
 QString translate_markers(const Translator& translator, const QString& message)
 {
     static const QRegularExpression marker(R"(（(\w+)）)", QRegularExpression::UseUnicodePropertiesOption);
-    QString result;
-    qsizetype copied = 0;
-    for (const QRegularExpressionMatch& match : marker.globalMatch(message)) {
-        const QString name = match.captured(1);
-        result += message.mid(copied, match.capturedStart(1) - copied) + translator.find(name).value_or(name);
-        copied = match.capturedEnd(1);
-    }
-    return result + message.mid(copied);
+    return replace_matches(
+        message, marker,
+        [&](const QRegularExpressionMatch& match) {
+            const QString name = match.captured(1);
+            return translator.find(name).value_or(name);
+        },
+        1);
 }
 
 } // namespace

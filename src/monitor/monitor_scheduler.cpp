@@ -9,8 +9,6 @@
 
 #include <QScopeGuard>
 
-#include <future>
-
 using namespace std::chrono_literals;
 
 namespace vantrel {
@@ -19,14 +17,23 @@ namespace {
 constexpr auto START_UP_DELAY = 3s;
 /// How long a recount waits for further results, since it reads the list of all monitors.
 constexpr auto RECOUNT_DELAY = 100ms;
-/// How long an alert waits for its result to be stored.
+/// How long a pass waits for the list of monitors before it takes the last one.
+constexpr auto LIST_PATIENCE = 500ms;
+/// How long a result waits for its rows: a deletion of its monitor shows there, and the views read them when they hear
+/// of the result. A file that refuses writes ends the wait at once.
 constexpr auto RECORDING_PATIENCE = 1s;
+/// A check that has run this long no longer keeps a waiting one from starting: servers that answer slowly, or not at
+/// all, must not hold up the others.
+constexpr auto SLOW_CHECK = 1s;
+/// How many slow checks may run, for each worker of the setting.
+constexpr int SLOW_CHECKS_PER_WORKER = 4;
 
-/// A failure is only printed, since what follows an event matters more than its row.
-void record_event(MonitorHistoryStore& history, MonitorId monitor_id, const MonitorEvent& event, OrphanRow orphan)
+/// A pass that begins later than this sets a new beat: the machine has slept, or the clock was moved.
+constexpr auto LATE = 1s;
+
+RowTicket queue_event(MonitorHistoryStore& history, MonitorId monitor_id, const MonitorEvent& event)
 {
-    guarded("[监控调度器] 记录监控事件失败",
-            [&] { history.add_monitor_event_record(monitor_id, event_type_key(event.type), event.message, orphan); });
+    return history.queue_monitor_event_record(monitor_id, event_type_key(event.type), event.message);
 }
 
 /// Runs the call on the object's thread, once that is back in its event loop.
@@ -44,7 +51,8 @@ MonitorScheduler::MonitorScheduler(const SchedulerDependencies& dependencies, QO
       _uses(dependencies),
       _settings(load_global_settings(_uses.settings, _uses.limiter)),
       _dispatcher(_uses),
-      _executor(_settings.batch_concurrent)
+      _executor(_settings.batch_concurrent,
+                WorkerPool::SlowTasks{.after = SLOW_CHECK, .most = SLOW_CHECKS_PER_WORKER * _settings.batch_concurrent})
 {
     _recount_timer.setSingleShot(true);
     connect(&_recount_timer, &QTimer::timeout, this, &MonitorScheduler::_update_statistics);
@@ -92,7 +100,7 @@ StatusMap MonitorScheduler::get_all_status() const
 void MonitorScheduler::trigger_immediate_check(std::optional<MonitorId> monitor_id)
 {
     if (!monitor_id) {
-        _do_check_all_monitors();
+        _do_check_all_monitors(_uses.clock.steady_now());
     } else if (const std::optional<MonitorItem> monitor = _uses.monitors.get_monitor_by_id(*monitor_id)) {
         _statuses.note_check_start(monitor->id, _uses.clock.steady_now());
         _check_monitor(*monitor);
@@ -104,8 +112,7 @@ void MonitorScheduler::pause_monitor(MonitorId monitor_id)
     _uses.monitors.toggle_monitor_enabled(monitor_id, false);
     _statuses.pause(monitor_id);
     _update_statistics();
-    record_event(_uses.history, monitor_id, {EventType::pause, format_event_message(MonitorPaused{})},
-                 OrphanRow::write);
+    queue_event(_uses.history, monitor_id, {EventType::pause, format_event_message(MonitorPaused{})});
 }
 
 void MonitorScheduler::resume_monitor(MonitorId monitor_id)
@@ -114,8 +121,7 @@ void MonitorScheduler::resume_monitor(MonitorId monitor_id)
     _statuses.resume(monitor_id);
     _update_statistics();
     guarded("[监控调度器] 立即检测失败", [&] { trigger_immediate_check(monitor_id); });
-    record_event(_uses.history, monitor_id, {EventType::resume, format_event_message(MonitorResumed{})},
-                 OrphanRow::write);
+    queue_event(_uses.history, monitor_id, {EventType::resume, format_event_message(MonitorResumed{})});
 }
 
 void MonitorScheduler::forget_monitor(MonitorId monitor_id)
@@ -128,32 +134,45 @@ void MonitorScheduler::wait_until_idle()
 {
     _executor.wait_until_idle();
     _uses.senders.wait_until_idle();
+    _uses.history.wait_until_written();
 }
 
 void MonitorScheduler::_run_passes(std::chrono::seconds first_wait)
 {
     const std::stop_token stop = _stop.get_token();
     const StoreStopScope store_scope(stop);
-    if (!_uses.clock.sleep_for(first_wait, stop)) {
+    // The passes keep to their beat however long one of them takes, and a monitor's interval counts from the beat.
+    SteadyTime due = _uses.clock.steady_now() + first_wait;
+    const auto sleep_until_due = [&] {
+        const bool awake =
+            _uses.clock.sleep_for(std::chrono::ceil<std::chrono::milliseconds>(due - _uses.clock.steady_now()), stop);
+        if (const SteadyTime now = _uses.clock.steady_now(); now - due > LATE) {
+            due = now;
+        }
+        return awake;
+    };
+    if (!sleep_until_due()) {
         return;
     }
     // Before the pass, or its quickest results would overtake this and stay unannounced.
     post(this, [this] { _end_start_up(); });
     do {
-        _do_check_all_monitors();
+        _do_check_all_monitors(due);
         _first_check = false;
-    } while (_uses.clock.sleep_for(_settings.monitor_interval, stop));
+        due += _settings.monitor_interval;
+    } while (sleep_until_due());
 }
 
-void MonitorScheduler::_do_check_all_monitors()
+void MonitorScheduler::_do_check_all_monitors(SteadyTime pass_start)
 {
     if (_all_paused) {
         return;
     }
     const std::lock_guard lock(_pass_mutex);
-    const SteadyTime pass_start = _uses.clock.steady_now();
-    // A database that stays locked or has been damaged must not end the watching, so the last list serves on.
-    guarded("[监控调度器] 本轮检测失败", [this] { _last_monitors = _uses.monitors.get_monitor_items(); });
+    // A database that stays locked or has been damaged must neither end the watching nor delay it, so the last list
+    // serves on.
+    guarded("[监控调度器] 读取监控列表失败，沿用上次的列表",
+            [this] { _last_monitors = _uses.monitors.get_monitor_items_within(LIST_PATIENCE); });
     for (const MonitorItem& monitor : _last_monitors) {
         guarded("[监控调度器] 跳过监控 " + monitor.name, [&] { _hand_over(monitor, pass_start); });
     }
@@ -189,43 +208,28 @@ void MonitorScheduler::_check_monitor(const MonitorItem& monitor)
         monitor.enabled ? _statuses.exchange(monitor.id, result.status) : MonitorStatus::paused;
     const std::optional<Reaction> reaction = react_to(previous, result.status);
     const bool alerts = reaction && admit_alert(_uses.limiter, monitor.id, reaction->transition);
-    if (alerts ? _record_and_alert(monitor, result, *reaction) : _record(monitor.id, result, reaction)) {
-        post(this,
-             [this, monitor, result, time = _uses.clock.wall_now()] { _emit_update_signals(monitor, result, time); });
+    // A file that refuses writes keeps the rows waiting, but not the alert: the queue keeps them in order anyway.
+    if (_uses.history.wait_for(_record(monitor.id, result, reaction), RECORDING_PATIENCE) == RowFate::orphaned ||
+        _statuses.is_forgotten(monitor.id)) {
+        return;
     }
+    if (alerts) {
+        for (const MonitorEvent& outcome : _dispatcher.send_notification(monitor, result.status, result.message)) {
+            queue_event(_uses.history, monitor.id, outcome);
+        }
+    }
+    post(this, [this, monitor, result, time = _uses.clock.wall_now()] { _emit_update_signals(monitor, result, time); });
 }
 
-bool MonitorScheduler::_record(MonitorId monitor_id, const MonitorCheckResult& result,
-                               const std::optional<Reaction>& reaction)
+RowTicket MonitorScheduler::_record(MonitorId monitor_id, const MonitorCheckResult& result,
+                                    const std::optional<Reaction>& reaction)
 {
-    const StoreStopScope store_scope(_stop.get_token());
-    bool exists = true;
-    guarded("[监控调度器] 记录监控历史失败", [&] {
-        exists = _uses.history.add_monitor_history_record(monitor_id, status_key(result.status), result.response_time,
-                                                          result.message, OrphanRow::skip) != 0;
-    });
-    if (exists && reaction) {
-        record_event(_uses.history, monitor_id, {reaction->event_type, format_event_message(reaction->event)},
-                     OrphanRow::skip);
+    RowTicket last = _uses.history.queue_monitor_history_record(monitor_id, status_key(result.status),
+                                                                result.response_time, result.message);
+    if (reaction) {
+        last = queue_event(_uses.history, monitor_id, {reaction->event_type, format_event_message(reaction->event)});
     }
-    return exists;
-}
-
-bool MonitorScheduler::_record_and_alert(const MonitorItem& monitor, const MonitorCheckResult& result,
-                                         const Reaction& reaction)
-{
-    // The rows come first, but on a thread of their own: the alert can't wait for as long as they do for a lock.
-    const std::shared_future<bool> recording = std::async([&] { return _record(monitor.id, result, reaction); });
-    const bool is_recorded = recording.wait_for(RECORDING_PATIENCE) == std::future_status::ready;
-    if ((is_recorded && !recording.get()) || _statuses.is_forgotten(monitor.id)) {
-        return false;
-    }
-    const QList<MonitorEvent> outcomes = _dispatcher.send_notification(monitor, result.status, result.message);
-    const bool exists = recording.get();
-    for (const MonitorEvent& outcome : outcomes) {
-        record_event(_uses.history, monitor.id, outcome, OrphanRow::skip);
-    }
-    return exists;
+    return last;
 }
 
 void MonitorScheduler::_end_start_up()

@@ -7,6 +7,7 @@
 #include "monitor/scheduler_settings.h"
 #include "monitor/status_table.h"
 #include "notify/alert.h"
+#include "store/row_queue.h"
 
 #include <QObject>
 #include <QTimer>
@@ -59,7 +60,8 @@ public:
     /// For a monitor that has been deleted: drops its status and the result of any check in flight, and recounts.
     void forget_monitor(MonitorId monitor_id);
 
-    /// Waits until no check and no send is queued or running.
+    /// Waits until no check and no send is queued or running, and their rows are written. That is never, while the
+    /// database refuses writes.
     void wait_until_idle();
 
 signals:
@@ -78,12 +80,11 @@ signals:
 private:
     // On the check thread and the workers
     void _run_passes(std::chrono::seconds first_wait);
-    void _do_check_all_monitors();
+    void _do_check_all_monitors(SteadyTime pass_start);
     void _hand_over(const MonitorItem& monitor, SteadyTime pass_start);
     void _check_monitor(const MonitorItem& monitor);
-    /// These two return false when the monitor turns out to have been deleted.
-    bool _record(MonitorId monitor_id, const MonitorCheckResult& result, const std::optional<Reaction>& reaction);
-    bool _record_and_alert(const MonitorItem& monitor, const MonitorCheckResult& result, const Reaction& reaction);
+    /// Queues the rows of a result, and returns the ticket of the last.
+    RowTicket _record(MonitorId monitor_id, const MonitorCheckResult& result, const std::optional<Reaction>& reaction);
 
     // On the GUI thread
     void _end_start_up();

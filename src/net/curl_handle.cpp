@@ -109,6 +109,7 @@ CURLcode CurlHandle::perform(std::chrono::milliseconds timeout, const std::stop_
 {
     _message.front() = '\0';
     _connected = false;
+    _deadline = QDeadlineTimer(QDeadlineTimer::Forever);
     // To libcurl, zero means no limit.
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max({timeout, _setup_limit, 1ms}).count()));
 
@@ -140,8 +141,13 @@ CURLcode CurlHandle::_run(std::chrono::milliseconds timeout, const std::stop_tok
             return message != nullptr ? message->data.result : CURLE_FAILED_INIT;
         }
 
+        if (_deadline.hasExpired()) {
+            return CURLE_OPERATION_TIMEDOUT;
+        }
         int ready = 0;
-        const auto wait = static_cast<int>(std::clamp<qint64>(silence.remainingTime(), 0, 60'000));
+        const qint64 left = _deadline.isForever() ? silence.remainingTime()
+                                                  : std::min(silence.remainingTime(), _deadline.remainingTime());
+        const auto wait = static_cast<int>(std::clamp<qint64>(left, 0, 60'000));
         if (curl_multi_poll(_multi.get(), nullptr, 0, wait, &ready) != CURLM_OK) {
             return CURLE_UNRECOVERABLE_POLL;
         }

@@ -4,6 +4,7 @@
 #include "net/owned.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 
 #include <curl/curl.h>
 
@@ -56,6 +57,10 @@ public:
     /// Is called when `perform` has failed, before libcurl takes leave of a server that it is still connected to.
     void on_failed(std::function<void()> callback) { _on_failed = std::move(callback); }
 
+    /// From a callback of the transfer: it then ends as a time-out at the deadline, unless this is called again.
+    /// Each transfer begins without one.
+    void set_deadline(QDeadlineTimer deadline) { _deadline = deadline; }
+
     /// For a protocol whose greeting and login count as connecting: together they may then take this long, while the
     /// time-out of `perform` still bounds each wait.
     void allow_slow_setup(std::chrono::milliseconds limit) { _setup_limit = limit; }
@@ -79,6 +84,7 @@ private:
     std::function<bool()> _on_connected;
     std::function<void()> _on_failed;
     std::chrono::milliseconds _setup_limit{0};
+    QDeadlineTimer _deadline{QDeadlineTimer::Forever};
     bool _connected = false;
     bool _stopped = false;
     Owned<CURLM, curl_multi_cleanup> _multi;

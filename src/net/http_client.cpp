@@ -13,14 +13,16 @@ namespace vantrel {
 namespace {
 
 constexpr qsizetype MAX_HEADER_BYTES = 256 * 1024;
-/// More than a sound answer needs. Headers that trickle in would otherwise hold the thread for hours.
+/// More than a sound answer needs: the last bound, should the others fail.
 constexpr int TIMEOUTS_PER_EXCHANGE = 10;
 
 /// Collects one answer, and ends the transfer when that has no end of its own.
 struct Receiver {
     const HttpRequest& request;
+    CurlHandle& curl;
     HttpResponse response;
     qsizetype header_bytes = 0;
+    bool is_interim = false;
     std::optional<QDeadlineTimer> body_deadline;
     bool body_cut_off = false;
 
@@ -29,6 +31,12 @@ struct Receiver {
         if (line.startsWith("HTTP/")) {
             // What came before belonged to an interim answer, or to a proxy.
             response.headers.clear();
+            is_interim = line.sliced(line.indexOf(' ') + 1).startsWith('1');
+        } else if (line.trimmed().isEmpty()) {
+            // The head of the answer is complete; its body has a time-out of its own.
+            if (!is_interim) {
+                curl.set_deadline(QDeadlineTimer(QDeadlineTimer::Forever));
+            }
         } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
             response.headers.append(
                 {QString::fromUtf8(line.first(colon)), QString::fromUtf8(line.sliced(colon + 1).trimmed())});
@@ -174,7 +182,12 @@ HttpResponse HttpClient::send(HttpRequest request, const std::stop_token& stop)
 HttpResponse HttpClient::_exchange(const HttpRequest& request, const std::stop_token& stop)
 {
     const CurlList headers = header_lines(request.headers);
-    Receiver receiver{request};
+    Receiver receiver{request, *_curl};
+    // The status line and the headers are one wait: sent a little at a time, they would hold the thread for long.
+    _curl->on_connected([curl = _curl.get(), limit = request.timeout] {
+        curl->set_deadline(QDeadlineTimer(limit, Qt::PreciseTimer));
+        return true;
+    });
     _curl->set_url(request.url, "http,https");
     set_method(*_curl, request);
     const std::chrono::milliseconds limit = request.total_timeout.value_or(TIMEOUTS_PER_EXCHANGE * request.timeout);

@@ -34,7 +34,8 @@ struct HttpRequest {
     HttpHeaders headers;
     /// Sent with POST, PUT and PATCH.
     QByteArray body;
-    /// Bounds the connection, each wait for data, and the time for which the answer's body may flow.
+    /// Bounds the connection, each wait for data, the time from the request to the end of the answer's headers, and the
+    /// time for which the answer's body may flow.
     std::chrono::milliseconds timeout = std::chrono::seconds(10);
     /// Bounds the request and its answer as a whole, anew after each redirect. Without a value, ten times `timeout`.
     std::optional<std::chrono::milliseconds> total_timeout;

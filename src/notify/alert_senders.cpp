@@ -119,7 +119,7 @@ void AlertSenders::_record(MonitorId monitor_id, bool delivered, const QString& 
 {
     if (monitor_id != 0) {
         const EventType type = delivered ? EventType::notification_success : EventType::notification_error;
-        _history.add_monitor_event_record(monitor_id, event_type_key(type), message, OrphanRow::skip);
+        _history.queue_monitor_event_record(monitor_id, event_type_key(type), message);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,5 +13,8 @@ std::optional<std::string> protect_data(std::string_view plain);
 
 /// No value for bytes that were changed, or protected by another account.
 std::optional<std::string> restore_data(std::string_view protected_bytes);
+
+/// The file that holds the key, when it holds something that is no key. Nothing where the system keeps the key.
+std::optional<std::filesystem::path> damaged_key_file();
 
 } // namespace vantrel::platform

@@ -25,21 +25,16 @@ QRegularExpression pattern(const QString& source, QRegularExpression::PatternOpt
                                           QRegularExpression::UseUnicodePropertiesOption);
 }
 
-QString replace_matches(const QString& text, const QRegularExpression& expression, QString (*mask)(const QString&))
+QString mask_matches(const QString& text, const QRegularExpression& expression, QString (*mask)(const QString&))
 {
-    QString result;
-    qsizetype copied = 0;
-    for (const QRegularExpressionMatch& match : expression.globalMatch(text)) {
-        result += text.mid(copied, match.capturedStart() - copied) + mask(match.captured());
-        copied = match.capturedEnd();
-    }
-    return result + text.mid(copied);
+    return replace_matches(text, expression,
+                           [mask](const QRegularExpressionMatch& match) { return mask(match.captured()); });
 }
 
 QString mask_every_ip(const QString& text)
 {
     static const QRegularExpression ipv4 = pattern(IPV4_PATTERN);
-    return replace_matches(text, ipv4, mask_ip);
+    return mask_matches(text, ipv4, mask_ip);
 }
 
 bool is_ipv4(const QString& host)
@@ -132,7 +127,7 @@ QString mask_url(const QString& url)
 QString desensitize_text(const QString& text)
 {
     static const QRegularExpression url = pattern(R"(https?://\S+)");
-    return mask_every_ip(replace_matches(text, url, mask_url));
+    return mask_every_ip(mask_matches(text, url, mask_url));
 }
 
 QString desensitize_typed_url(const QString& url)

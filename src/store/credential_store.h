@@ -13,7 +13,7 @@ public:
     explicit CredentialStore(DatabaseManager& database) : _database(database) {}
 
     /// Makes the trimmed pair the newest. False when either half is blank and for a write that is refused; a file that
-    /// can't be opened and a failed commit throw.
+    /// can't be opened, a password that can't be protected and a failed commit throw.
     bool save_credential_pair(const QString& username, const QString& password);
     /// The pairs whose user name contains the text, newest first. Throws when they can't be read.
     std::vector<CredentialPair> get_credential_suggestions(const QString& partial_username = {}, int limit = 10) const;

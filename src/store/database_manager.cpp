@@ -14,7 +14,9 @@ namespace {
 
 using Kind = StoreError::Kind;
 
-thread_local std::stop_token scoped_stop;
+// The innermost scope's token. A pointer, because with mingw-w64 a thread-local object that has a destructor corrupts
+// the heap when its thread ends.
+thread_local const std::stop_token* scoped_stop = nullptr;
 
 void commit(Connection& connection)
 {
@@ -40,10 +42,10 @@ DatabaseManager::DatabaseManager(const QString& path, const Clock& clock)
 bool DatabaseManager::try_write(const std::function<void(Connection&)>& body)
 {
     try {
-        _run(TurnLock::Access::write, body, PATIENT);
+        _run(TurnLock::Access::write, body, {});
         return true;
     } catch (const StoreError& error) {
-        if (error.kind() == Kind::open || error.kind() == Kind::commit) {
+        if (error.kind() == Kind::open || error.kind() == Kind::protection || error.kind() == Kind::commit) {
             throw;
         }
         return false;
@@ -51,14 +53,15 @@ bool DatabaseManager::try_write(const std::function<void(Connection&)>& body)
 }
 
 void DatabaseManager::_run(TurnLock::Access access, const std::function<void(Connection&)>& body,
-                           std::chrono::milliseconds patience) const
+                           Patience patience) const
 {
     std::stop_source either;
     const auto pass_on = [&either] { either.request_stop(); };
-    const std::stop_callback at_exit(_stop.get_token(), pass_on);
-    const std::stop_callback at_callers_stop(scoped_stop, pass_on);
+    const std::stop_callback at_exit(patience.heeds_stop ? _stop.get_token() : std::stop_token(), pass_on);
+    const std::stop_callback at_callers_stop(
+        patience.heeds_stop && scoped_stop != nullptr ? *scoped_stop : std::stop_token(), pass_on);
     // Not the injected clock: these waits are for real threads and processes.
-    const WaitLimit limit{.deadline = real_clock().steady_now() + std::min(patience, _wait_limit.load()),
+    const WaitLimit limit{.deadline = real_clock().steady_now() + std::min(patience.most, _wait_limit.load()),
                           .stop = either.get_token()};
 
     if (!_turns.acquire(access, limit)) {
@@ -73,11 +76,14 @@ void DatabaseManager::_run(TurnLock::Access access, const std::function<void(Con
     commit(connection);
 }
 
-StoreStopScope::StoreStopScope(std::stop_token stop) : _outer(std::exchange(scoped_stop, std::move(stop))) {}
+StoreStopScope::StoreStopScope(std::stop_token stop)
+    : _stop(std::move(stop)), _outer(std::exchange(scoped_stop, &_stop))
+{
+}
 
 StoreStopScope::~StoreStopScope()
 {
-    scoped_stop = std::move(_outer);
+    scoped_stop = _outer;
 }
 
 } // namespace vantrel

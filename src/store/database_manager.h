@@ -11,6 +11,13 @@
 
 namespace vantrel {
 
+/// How long an operation of the database waits for its turn and for other processes together, and whether a stop
+/// request ends the wait.
+struct Patience {
+    std::chrono::milliseconds most = std::chrono::milliseconds::max();
+    bool heeds_stop = true;
+};
+
 /// The database file that all stores share. Every operation has a connection and a transaction of its own, so any
 /// thread may call any store. The operations of this process take turns: readers side by side, writers one by one.
 class DatabaseManager {
@@ -43,7 +50,7 @@ public:
     template <typename Body>
     auto read_within(std::chrono::milliseconds patience, Body body) const
     {
-        return _transact(TurnLock::Access::read, body, patience);
+        return _transact(TurnLock::Access::read, body, {.most = patience});
     }
 
     template <typename Body>
@@ -52,14 +59,27 @@ public:
         return _transact(TurnLock::Access::write, body);
     }
 
-    /// Like `write`, with false in place of the error, unless opening the file or committing failed.
+    /// Like `write`, for a caller that keeps what it could not write and tries again.
+    template <typename Body>
+    auto write_within(std::chrono::milliseconds patience, Body body)
+    {
+        return _transact(TurnLock::Access::write, body, {.most = patience});
+    }
+
+    /// For what must still be written at exit: like `write_within`, but the stop request does not end the wait.
+    template <typename Body>
+    auto write_after_stop(std::chrono::milliseconds patience, Body body)
+    {
+        return _transact(TurnLock::Access::write, body, {.most = patience, .heeds_stop = false});
+    }
+
+    /// Like `write`, with false in place of the error, unless opening the file, protecting a secret or committing
+    /// failed.
     bool try_write(const std::function<void(Connection&)>& body);
 
 private:
-    static constexpr std::chrono::milliseconds PATIENT = std::chrono::milliseconds::max();
-
     template <typename Body>
-    auto _transact(TurnLock::Access access, Body& body, std::chrono::milliseconds patience = PATIENT) const
+    auto _transact(TurnLock::Access access, Body& body, Patience patience = {}) const
     {
         using Result = std::invoke_result_t<Body&, Connection&>;
         if constexpr (std::is_void_v<Result>) {
@@ -71,8 +91,7 @@ private:
         }
     }
 
-    void _run(TurnLock::Access access, const std::function<void(Connection&)>& body,
-              std::chrono::milliseconds patience) const;
+    void _run(TurnLock::Access access, const std::function<void(Connection&)>& body, Patience patience) const;
 
     const QString _path;
     const Clock& _clock;
@@ -92,7 +111,8 @@ public:
     StoreStopScope& operator=(const StoreStopScope&) = delete;
 
 private:
-    std::stop_token _outer;
+    const std::stop_token _stop;
+    const std::stop_token* const _outer;
 };
 
 } // namespace vantrel

@@ -25,7 +25,7 @@ public:
     explicit InputHistoryStore(DatabaseManager& database) : _database(database) {}
 
     /// Makes the trimmed value the newest of its kind. False for a blank value and for a write that is refused; a file
-    /// that can't be opened and a failed commit throw.
+    /// that can't be opened, a password that can't be protected and a failed commit throw.
     bool save_input_history(const QString& type, const QString& value);
     /// The values that contain the text, newest first. Throws when they can't be read.
     QStringList get_input_suggestions(const QString& type, const QString& partial_text = {}, int limit = 10) const;

@@ -9,6 +9,12 @@ namespace {
 // How long one turn of a long read may keep writers, and the readers queued behind them, waiting.
 constexpr std::chrono::milliseconds LONGEST_TURN{15};
 
+// The time stamp comes last.
+constexpr char INSERT_CHECK[] = "INSERT INTO monitor_history (monitor_id, status, response_time, message, check_time) "
+                                "VALUES (?, ?, ?, ?, ?)";
+constexpr char INSERT_EVENT[] =
+    "INSERT INTO monitor_events (monitor_id, event_type, message, event_time) VALUES (?, ?, ?, ?)";
+
 constexpr char NEWEST_CHECK[] = "SELECT status, response_time FROM monitor_history WHERE monitor_id = ? "
                                 "ORDER BY check_time DESC, id DESC LIMIT 1";
 
@@ -51,20 +57,30 @@ double uptime_rate(qint64 normal, qint64 total)
 
 qint64 MonitorHistoryStore::add_monitor_history_record(MonitorId monitor_id, const QString& status,
                                                        std::optional<double> response_time,
-                                                       const std::optional<QString>& message, OrphanRow orphan)
+                                                       const std::optional<QString>& message)
 {
-    return _add_row(monitor_id, orphan,
-                    "INSERT INTO monitor_history (monitor_id, status, response_time, check_time, message) "
-                    "VALUES (?, ?, ?, ?, ?)",
-                    {monitor_id, status, response_time, _database.timestamp(), message});
+    const SqlValues values{monitor_id, status, response_time, message, _database.timestamp()};
+    return _database.write([&](Connection& connection) { return connection.insert(INSERT_CHECK, values); });
 }
 
 qint64 MonitorHistoryStore::add_monitor_event_record(MonitorId monitor_id, const QString& type,
-                                                     const std::optional<QString>& message, OrphanRow orphan)
+                                                     const std::optional<QString>& message)
 {
-    return _add_row(monitor_id, orphan,
-                    "INSERT INTO monitor_events (monitor_id, event_type, message, event_time) VALUES (?, ?, ?, ?)",
-                    {monitor_id, type, message, _database.timestamp()});
+    const SqlValues values{monitor_id, type, message, _database.timestamp()};
+    return _database.write([&](Connection& connection) { return connection.insert(INSERT_EVENT, values); });
+}
+
+RowTicket MonitorHistoryStore::queue_monitor_history_record(MonitorId monitor_id, const QString& status,
+                                                            std::optional<double> response_time,
+                                                            const std::optional<QString>& message)
+{
+    return _queue.push({monitor_id, INSERT_CHECK, {monitor_id, status, response_time, message}});
+}
+
+RowTicket MonitorHistoryStore::queue_monitor_event_record(MonitorId monitor_id, const QString& type,
+                                                          const std::optional<QString>& message)
+{
+    return _queue.push({monitor_id, INSERT_EVENT, {monitor_id, type, message}});
 }
 
 std::vector<MonitorHistoryRecord> MonitorHistoryStore::get_monitor_history_records(MonitorId monitor_id, int limit,
@@ -196,18 +212,6 @@ qint64 MonitorHistoryStore::delete_monitor_events(MonitorId monitor_id)
 {
     return _database.write([&](Connection& connection) {
         return connection.execute("DELETE FROM monitor_events WHERE monitor_id = ?", {monitor_id});
-    });
-}
-
-qint64 MonitorHistoryStore::_add_row(MonitorId monitor_id, OrphanRow orphan, const QString& insert,
-                                     const SqlValues& values)
-{
-    return _database.write([&](Connection& connection) -> qint64 {
-        if (orphan == OrphanRow::skip &&
-            !connection.query("SELECT 1 FROM monitors WHERE id = ?", {monitor_id}).next()) {
-            return 0;
-        }
-        return connection.insert(insert, values);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/monitor_history.h"
 #include "store/database_manager.h"
+#include "store/row_queue.h"
 
 #include <QHash>
 
@@ -9,21 +10,32 @@
 
 namespace vantrel {
 
-/// What becomes of a row whose monitor does not exist. Background work skips it, since it may end after a deletion.
-enum class OrphanRow { write, skip };
-
 /// The monitors' check results and events, and the figures made from them. Lists come newest first. Every operation
-/// throws a StoreError when it fails.
+/// but the queued ones throws a StoreError when it fails.
 class MonitorHistoryStore {
 public:
-    explicit MonitorHistoryStore(DatabaseManager& database) : _database(database) {}
+    explicit MonitorHistoryStore(DatabaseManager& database) : _database(database), _queue(database) {}
 
-    /// Both return the new row's id, or 0 for a row that was skipped.
+    /// Both return the new row's id.
     qint64 add_monitor_history_record(MonitorId monitor_id, const QString& status,
                                       std::optional<double> response_time = {},
-                                      const std::optional<QString>& message = {}, OrphanRow orphan = OrphanRow::write);
+                                      const std::optional<QString>& message = {});
     qint64 add_monitor_event_record(MonitorId monitor_id, const QString& type,
-                                    const std::optional<QString>& message = {}, OrphanRow orphan = OrphanRow::write);
+                                    const std::optional<QString>& message = {});
+
+    /// For background work: the row gets its time stamp now and is written later, in order with the other queued
+    /// rows, whatever the state of the file. A row whose monitor no longer exists is dropped, since the work may end
+    /// after a deletion.
+    RowTicket queue_monitor_history_record(MonitorId monitor_id, const QString& status,
+                                           std::optional<double> response_time, const std::optional<QString>& message);
+    RowTicket queue_monitor_event_record(MonitorId monitor_id, const QString& type,
+                                         const std::optional<QString>& message);
+    /// See `RowQueue`.
+    RowFate wait_for(const RowTicket& ticket, std::chrono::milliseconds patience)
+    {
+        return _queue.wait_for(ticket, patience);
+    }
+    void wait_until_written() { _queue.wait_until_written(); }
 
     /// Of the last `hours` hours, or of any age when that is 0.
     std::vector<MonitorHistoryRecord> get_monitor_history_records(MonitorId monitor_id, int limit = 100,
@@ -47,10 +59,10 @@ public:
     qint64 delete_monitor_events(MonitorId monitor_id);
 
 private:
-    qint64 _add_row(MonitorId monitor_id, OrphanRow orphan, const QString& insert, const SqlValues& values);
     QString _window_start(int hours) const;
 
     DatabaseManager& _database;
+    RowQueue _queue;
 };
 
 } // namespace vantrel

@@ -190,6 +190,13 @@ std::vector<MonitorItem> MonitorStore::get_monitor_items(std::optional<GroupId> 
     });
 }
 
+std::vector<MonitorItem> MonitorStore::get_monitor_items_within(std::chrono::milliseconds patience) const
+{
+    return _database.read_within(patience, [](Connection& connection) {
+        return connection.query("SELECT * FROM monitors ORDER BY name, id").all(to_item);
+    });
+}
+
 std::vector<UndecodedMonitorItem> MonitorStore::get_all_monitors_with_disabled() const
 {
     return _database.read([](Connection& connection) {

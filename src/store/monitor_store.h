@@ -27,6 +27,8 @@ public:
 
     /// All monitors, or those of one group, paused ones too. By name in the order of code points, then by id.
     std::vector<MonitorItem> get_monitor_items(std::optional<GroupId> group_id = {}) const;
+    /// All monitors, for a caller that has an older list to fall back on: it waits no longer for a locked database.
+    std::vector<MonitorItem> get_monitor_items_within(std::chrono::milliseconds patience) const;
     std::vector<UndecodedMonitorItem> get_all_monitors_with_disabled() const;
     std::optional<MonitorItem> get_monitor_by_id(MonitorId monitor_id) const;
     /// Of all monitors, by id. Far cheaper than their definitions. The window asks for them, so this waits only a

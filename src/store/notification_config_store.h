@@ -13,8 +13,8 @@ class NotificationConfigStore {
 public:
     explicit NotificationConfigStore(DatabaseManager& database) : _database(database) {}
 
-    /// Replaces the stored configuration. False when the write is refused or a secret can't be protected; a file that
-    /// can't be opened and a failed commit throw. Either way the previous configuration stays.
+    /// Replaces the stored configuration. False when the write is refused; a file that can't be opened, a secret that
+    /// can't be protected and a failed commit throw. Either way the previous configuration stays.
     [[nodiscard]] bool save_notification_config(const NotificationConfig& config);
 
     /// The defaults when none is stored. Throws a StoreError when it can't be read.

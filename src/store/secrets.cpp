@@ -16,7 +16,7 @@ QString protect_secret(const QString& plain)
     }
     const std::optional<std::string> bytes = platform::protect_data(plain.toStdString());
     if (!bytes) {
-        throw StoreError(StoreError::Kind::protection, "a secret could not be protected");
+        throw StoreError(StoreError::Kind::protection, key_file_problem().value_or("a secret could not be protected"));
     }
     return PROTECTED_PREFIX + QString::fromLatin1(QByteArray::fromStdString(*bytes).toBase64());
 }
@@ -28,6 +28,17 @@ QString restore_secret(const QString& stored)
     }
     const QByteArray bytes = QByteArray::fromBase64(stored.mid(PROTECTED_PREFIX.size()).toLatin1());
     return QString::fromStdString(platform::restore_data(bytes.toStdString()).value_or(""));
+}
+
+std::optional<QString> key_file_problem()
+{
+    const std::optional<std::filesystem::path> file = platform::damaged_key_file();
+    if (!file) {
+        return std::nullopt;
+    }
+    return "The key file " + QString::fromStdU16String(file->u16string()) +
+           " is damaged, so no secret can be saved. Removing it lets new secrets be saved; the secrets stored under "
+           "it are then lost.";
 }
 
 void wipe_deleted_rows(Connection& connection)

@@ -11,6 +11,10 @@ QString protect_secret(const QString& plain);
 /// A text without the prefix comes from an older version and is returned as it is. One that can't be restored is empty.
 QString restore_secret(const QString& stored);
 
+/// What keeps secrets from being saved, and how to mend it, when that is a damaged key file. The program never replaces
+/// the file itself, since the secrets stored so far depend on it.
+std::optional<QString> key_file_problem();
+
 /// Makes this connection overwrite what it deletes, since a row from an older version may hold a secret in plain text.
 void wipe_deleted_rows(Connection& connection);
 

@@ -205,6 +205,7 @@ void Connection::_check(int code) const
     case SQLITE_OK:
     case SQLITE_DONE: return;
     case SQLITE_BUSY: throw wait_error(_limit);
+    case SQLITE_FULL: throw StoreError(Kind::full, sqlite3_errmsg(_handle.get()));
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: throw StoreError(Kind::damaged, sqlite3_errmsg(_handle.get()));
     default: throw StoreError(Kind::statement, sqlite3_errmsg(_handle.get()));

@@ -14,6 +14,8 @@ public:
         busy,
         /// A stop request ended the wait for the lock.
         stopped,
+        /// The disk, or the file's own limit, leaves no room.
+        full,
         /// The file is no database, or is damaged.
         damaged,
         statement,

@@ -14,8 +14,9 @@ namespace vantrel {
 /// The database and every store in it: `Stores stores(get_database_path(), real_clock())`. Hand a class the stores
 /// that it uses.
 struct Stores {
-    /// Throws a StoreError that names the file and the reason when the database can't be set up.
-    Stores(const QString& path, const Clock& clock) : database(path, clock) {}
+    /// Throws a StoreError that names the file and the reason when the database can't be set up. Prints a line when
+    /// secrets can't be saved.
+    Stores(const QString& path, const Clock& clock);
 
     DatabaseManager database;
 

@@ -145,28 +145,35 @@ TEST_F(UrlProbe, SilenceIsATimeOutButAnEndlessBodyIsJudgedByItsStatus)
     }
 }
 
-TEST_F(UrlProbe, TheTimeOutBoundsEachWaitAndNotTheWhole)
+TEST_F(UrlProbe, TheHeadOfTheAnswerIsOneWaitAndItsBodyAnother)
 {
-    const ScriptedServer slow(0, [](Peer& peer) {
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n";
+    // Each byte comes well within the time-out, the whole answer only after twice that.
+    const auto trickle = [](const QByteArray& bytes) {
+        return [bytes](Peer& peer) {
+            peer.read_request();
+            for (const char byte : bytes) {
+                peer.pause(std::chrono::milliseconds(2000 / bytes.size()));
+                peer.write(QByteArray(1, byte));
+            }
+            peer.wait_for_close();
+        };
+    };
+    const auto answer_after_pauses = [head](Peer& peer) {
         peer.read_request();
-        for (const char byte : http_response(200)) {
-            peer.pause(40ms);
-            peer.write(QByteArray(1, byte));
-        }
-    });
-    EXPECT_EQ(check_url({.url = slow.url(), .timeout = 1s}), STATUS_ACCESSIBLE);
-}
-
-TEST_F(UrlProbe, HeadersThatTrickleWithoutEndAreATimeOut)
-{
-    const ScriptedServer tarpit(0, [](Peer& peer) {
-        peer.read_request();
-        peer.write("HTTP/1.1 200 OK\r\n");
-        while (peer.write("X-More: 1\r\n")) {
-            peer.pause(20ms);
-        }
-    });
-    EXPECT_EQ(check_url({.url = tarpit.url(), .timeout = 300ms}), failure("request_timeout"));
+        peer.pause(600ms);
+        peer.write(head);
+        peer.pause(600ms);
+        peer.write("ok");
+    };
+    const std::pair<Script, QString> cases[] = {
+        {trickle(head + "ok"), failure("request_timeout")},
+        {answer_after_pauses, STATUS_ACCESSIBLE},
+    };
+    for (const auto& [script, expected] : cases) {
+        const ScriptedServer server(0, script);
+        EXPECT_EQ(check_url({.url = server.url(), .timeout = 1s, .method = "GET"}), expected);
+    }
 }
 
 } // namespace

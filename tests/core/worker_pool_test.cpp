@@ -44,5 +44,34 @@ TEST(WorkerPool, StopInterruptsRunningTasksAndDropsTheRest)
     EXPECT_FALSE(pool.submit([](std::stop_token) {}));
 }
 
+TEST(WorkerPool, TasksThatTurnSlowLetTheOthersPassUpToALimit)
+{
+    std::atomic<bool> released = false;
+    std::atomic<int> blocked = 0;
+    const auto block = [&](std::stop_token) {
+        ++blocked;
+        while (!released) {
+            std::this_thread::sleep_for(1ms);
+        }
+        --blocked;
+    };
+    WorkerPool pool(1, WorkerPool::SlowTasks{.after = 20ms, .most = 1});
+
+    pool.submit(block);
+    std::atomic<bool> quick_done = false;
+    pool.submit([&](std::stop_token) { quick_done = true; });
+    EXPECT_TRUE(wait_until([&] { return quick_done.load(); }));
+
+    pool.submit(block);
+    ASSERT_TRUE(wait_until([&] { return blocked == 2; }));
+    std::atomic<int> blocked_beside = -1;
+    pool.submit([&](std::stop_token) { blocked_beside = blocked.load(); });
+    // Long enough for a third thread, had the limit allowed one.
+    std::this_thread::sleep_for(200ms);
+    released = true;
+    pool.wait_until_idle();
+    EXPECT_THAT(blocked_beside.load(), testing::AllOf(testing::Ge(0), testing::Lt(2)));
+}
+
 } // namespace
 } // namespace vantrel::test

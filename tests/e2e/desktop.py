@@ -24,16 +24,19 @@ def succeeds(*command):
 
 
 class Desktop:
-    """An X server with a window manager, a tray and the accessibility bus. All of it dies with the private network."""
+    """An X server with a window manager and a tray, and for a program of this system the accessibility bus. All of it
+    dies with the private network."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, accessible=True):
         self._processes = []
         for name in ("HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "LOCALAPPDATA"):
             (folder / name).mkdir(mode=0o700)
             os.environ[name] = str(folder / name)
         for name in [name for name in os.environ if name.lower().endswith("_proxy")]:
             del os.environ[name]
-        os.environ.update(LANG="C.UTF-8", QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        os.environ["LANG"] = "C.UTF-8"
+        if accessible:
+            os.environ.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
         # Parallel tests all get display 0, so they must share neither its socket file nor its compiled keymap.
         run("mount", "-t", "tmpfs", "keymaps", "/var/lib/xkb")
@@ -41,17 +44,18 @@ class Desktop:
                               "-screen", "0", "1600x1000x24")
         os.environ["DISPLAY"] = ":" + display.stdout.readline().strip()
         assert os.environ["DISPLAY"] != ":", "The X server did not start"
-        bus = self._start("dbus-daemon", "--session", "--print-address", f"--address=unix:path={folder}/bus")
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
-
-        self._start("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
+        if accessible:
+            bus = self._start("dbus-daemon", "--session", "--print-address", f"--address=unix:path={folder}/bus")
+            os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+            self._start("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
         self._start("openbox")
         wait_for(lambda: succeeds("xdotool", "get_num_desktops"), "the window manager")
         self._start("trayer", "--edge", "bottom", "--align", "left", "--widthtype", "pixel", "--width", "200",
                     "--height", "32")
         wait_for(lambda: succeeds("xdotool", "search", "--onlyvisible", "--class", "trayer"), "the tray")
-        wait_for(lambda: succeeds("dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                                  "org.a11y.Bus.GetAddress"), "the accessibility bus")
+        if accessible:
+            wait_for(lambda: succeeds("dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                      "org.a11y.Bus.GetAddress"), "the accessibility bus")
 
     def _start(self, *command):
         process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)

@@ -22,7 +22,8 @@ logging.getLogger("mail.log").setLevel(logging.ERROR)
 
 
 class Certificate:
-    """For 127.0.0.1, valid for 90 days. It signs itself, and the program trusts it through SSL_CERT_FILE."""
+    """For 127.0.0.1, valid for 90 days. It signs itself: on Debian the program trusts it through SSL_CERT_FILE, under
+    Wine through the user's root store."""
 
     def __init__(self, folder):
         self.file, key = folder / "certificate.pem", folder / "key.pem"
@@ -34,14 +35,20 @@ class Certificate:
 
 
 class WebServer:
-    """Answers /404 and the like with that status and all else with 200, and keeps the JSON that is posted to it."""
+    """Answers /404 and the like with that status and all else with `status`, and keeps the JSON that is posted to it.
+    `requests` and `post_times` hold the moments of the requests, by `time.monotonic()`."""
 
     def __init__(self, address, port, certificate=None):
         self.posts = posts = []
+        self.post_times = post_times = []
+        self.requests = requests = []
+        self.status = 200
+        server = self
 
         class Handler(BaseHTTPRequestHandler):
             def do_HEAD(self):
-                self.send_response(int(self.path[1:]) if self.path[1:].isdigit() else 200)
+                requests.append((time.monotonic(), self.path))
+                self.send_response(int(self.path[1:]) if self.path[1:].isdigit() else server.status)
                 self.send_header("Content-Length", "2")
                 self.end_headers()
 
@@ -50,6 +57,7 @@ class WebServer:
                 self.wfile.write(b"ok")
 
             def do_POST(self):
+                post_times.append(time.monotonic())
                 posts.append(json.loads(self.rfile.read(int(self.headers["Content-Length"]))))
                 self.do_GET()
 
@@ -98,6 +106,15 @@ def stall(connection):
 def reset(connection):
     connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
     connection.close()
+
+
+def trickle(connection):
+    """Sends the beginning of a head that never ends, a byte every half second."""
+    connection.recv(4096)
+    connection.sendall(b"HTTP/1.1 200 OK\r\nX-Slow: ")
+    while True:
+        time.sleep(0.5)
+        connection.sendall(b"x")
 
 
 def stream(connection):

@@ -235,7 +235,7 @@ TEST_F(Alerting, TheConfigurationOfAnEarlierRunServesWhenTheDatabaseFails)
     EXPECT_EQ(services->requests().size(), 4U);
 }
 
-TEST(AlertingUnderALock, TheAlertStillArrives)
+TEST(AlertingUnderALock, TheAlertGoesOutAtOnceAndItsRowsFollowInOrder)
 {
     REQUIRE_PRIVATE_NETWORK();
     const ConsoleCapture console;
@@ -251,18 +251,22 @@ TEST(AlertingUnderALock, TheAlertStillArrives)
     ASSERT_TRUE(wait_until([&] { return monitoring.clock.sleepers() == 2; }));
 
     {
-        const LockedDatabase locked(monitoring.stores.database, 20ms);
+        const LockedDatabase locked(monitoring.stores.database, 10min);
         monitoring.clock.advance(1s);
-        monitoring.settle();
+        ASSERT_TRUE(
+            wait_until([&] { return services.requests().size() == 4 && mail.mails().size() == 1 && announced == 1; }));
+        monitoring.clock.advance(1h);
     }
+    monitoring.settle();
 
-    EXPECT_EQ(services.requests().size(), 4U);
-    EXPECT_EQ(mail.mails().size(), 1U);
-    EXPECT_EQ(announced, 1);
-    EXPECT_THAT(monitoring.events_of(id), IsEmpty());
-    for (const char* line : {"记录监控历史失败: ", "记录监控事件失败: ", "记录Telegram发送事件时出错: "}) {
-        EXPECT_TRUE(console.contains(line)) << line;
-    }
+    EXPECT_THAT(run_sql(monitoring.stores.database.path(), "SELECT status, check_time FROM monitor_history"),
+                ElementsAre("status_failure|2025-03-01T12:01:01"));
+    const QStringList events = monitoring.events_of(id);
+    ASSERT_EQ(events.size(), 2 + 5);
+    EXPECT_THAT(events.first(2), ElementsAre("status_initial monitor_started|status_failure",
+                                             "notification_success notification_desktop_success"));
+    EXPECT_EQ(events.filter("notification_success").size(), 6);
+    EXPECT_THAT(console.lines().filter("[监控记录]"), IsEmpty());
 }
 
 } // namespace

@@ -157,6 +157,28 @@ TEST_F(Scheduler, DoesNotHandOverAMonitorThatIsStillBeingChecked)
     EXPECT_EQ(checks_of(shop), 2U);
 }
 
+TEST_F(Scheduler, ServersThatNeverFinishTheirAnswerHoldUpNoOtherCheck)
+{
+    const ScriptedServer tarpit(0, [](Peer& peer) {
+        peer.read_request();
+        peer.write("HTTP/1.1 200 OK\r\nX-Slow: ");
+        while (peer.write("x")) {
+            peer.pause(50ms);
+        }
+    });
+    for (int count = 0; count < 5; ++count) {
+        stores.monitors.add_monitor_item({{.name = "A slow one", .url = tarpit.url()}});
+    }
+    const MonitorId healthy[] = {add("B"), add("C"), add("D")};
+
+    start_pass();
+
+    EXPECT_TRUE(
+        wait_until([&] { return std::ranges::all_of(healthy, [&](MonitorId id) { return checks_of(id) == 1; }); }));
+    EXPECT_EQ(tarpit.connection_count(), 5);
+    scheduler.stop();
+}
+
 TEST_F(Scheduler, PausesAndResumesOneMonitor)
 {
     const MonitorId shop = add("Shop");
@@ -281,7 +303,7 @@ TEST_F(Scheduler, OutlivesADamagedMonitorAndAFailedPass)
         const BrokenTable broken(stores.database, "monitors");
         run_pass();
     }
-    EXPECT_TRUE(contains("[监控调度器] 本轮检测失败: "));
+    EXPECT_TRUE(contains("[监控调度器] 读取监控列表失败，沿用上次的列表: "));
 
     run_pass();
     EXPECT_EQ(scheduler.get_all_status(), (StatusMap{{damaged, unknown}, {sound, normal}}));

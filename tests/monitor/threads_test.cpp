@@ -133,22 +133,6 @@ TEST_F(Threads, AnAlertDoesNotWaitForALockedDatabaseButItsRowsDo)
                                                                "notification_success notification_slack_success"));
 }
 
-TEST_F(Threads, StopEndsTheWaitsForALockedDatabase)
-{
-    add();
-    site_status = 500;
-    site_is_held = true;
-    scheduler.trigger_immediate_check();
-    const LockedDatabase locked(stores.database, 10min);
-    site_is_held = false;
-    ASSERT_TRUE(block_until([&] { return contains("✅ 发送成功"); }));
-
-    scheduler.stop();
-
-    EXPECT_TRUE(contains("记录监控历史失败: stopped while waiting"));
-    EXPECT_TRUE(contains("记录Slack发送事件时出错: stopped while waiting"));
-}
-
 TEST_F(Threads, ASendThatOutlastsItsMonitorLeavesNoRow)
 {
     const MonitorId shop = add();

@@ -27,8 +27,9 @@ protected:
                                         [this](auto channel, auto error) { reports << channel + ' ' + error; });
     }
 
-    QStringList events() const
+    QStringList events()
     {
+        stores.monitor_history.wait_until_written();
         return run_sql(stores.database.path(), "SELECT monitor_id, event_type, message FROM monitor_events");
     }
 
@@ -60,7 +61,8 @@ TEST_F(Senders, AFailedMailIsReportedEvenWhenItCannotBeRecorded)
     senders.wait_until_idle();
 
     EXPECT_THAT(reports, ElementsAre("邮件通知 Failed to send email: The SMTP server's name is missing or invalid"));
-    EXPECT_TRUE(console.contains("记录邮件发送事件时出错: refused by the test"));
+    stores.monitor_history.wait_until_written();
+    EXPECT_TRUE(console.contains("写入监控记录失败，丢弃 1 条: refused by the test"));
 }
 
 TEST_F(Senders, StopAbandonsAMailThatHangs)

@@ -72,6 +72,7 @@ TEST(DataProtection, RacingFirstUsesAgreeOnOnePrivateKey)
         EXPECT_EQ(restore_data(result.value()), "secret");
     }
     EXPECT_EQ(restore_data(of_another_user), std::nullopt);
+    EXPECT_EQ(platform::damaged_key_file(), std::nullopt);
     EXPECT_EQ(fs::status(platform::user_data_folder() / "protection.key").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -84,6 +85,7 @@ TEST(DataProtection, NeitherUsesNorReplacesADamagedKey)
     std::ofstream(key) << "short";
 
     EXPECT_EQ(protect_data("secret"), std::nullopt);
+    EXPECT_EQ(platform::damaged_key_file(), key);
     EXPECT_EQ(fs::file_size(key), 5U);
 }
 

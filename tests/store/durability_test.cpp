@@ -47,6 +47,75 @@ TEST(Durability, AKilledWriterLosesNoRowThatItHadConfirmed)
     munmap(shared, sizeof(std::atomic<qint64>));
 }
 
+TEST(Durability, AProcessKilledWhileItWritesItsQueueLosesNoRowThatWasWritten)
+{
+    constexpr int KILLS = 10;
+    constexpr int ROWS = 20000;
+    const QString path = make_temporary_folder() + "/queued.db";
+    const MonitorId shop = Stores(path, real_clock()).monitors.add_monitor_item({{.name = "Shop"}});
+    struct Shared {
+        std::atomic<bool> ready;
+        std::atomic<bool> locked;
+        std::atomic<bool> queued;
+        std::atomic<int> last_written;
+    };
+    void* memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    auto& shared = *new (memory) Shared{};
+    std::mt19937 random(std::random_device{}());
+
+    for (int round = 0; round < KILLS; ++round) {
+        shared.ready = shared.locked = shared.queued = false;
+        shared.last_written = 0;
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            [&]() noexcept {
+                Stores stores(path, real_clock());
+                shared.ready = true;
+                while (!shared.locked) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                std::vector<RowTicket> tickets;
+                for (int row = 1; row <= ROWS; ++row) {
+                    tickets.push_back(stores.monitor_history.queue_monitor_history_record(shop, "status_normal", row,
+                                                                                          QString::number(round)));
+                }
+                shared.queued = true;
+                for (int row = 1; row <= ROWS; ++row) {
+                    while (stores.monitor_history.wait_for(tickets[row - 1], std::chrono::hours(1)) !=
+                           RowFate::written) {
+                    }
+                    shared.last_written = row;
+                }
+                for (;;) {
+                    pause();
+                }
+            }();
+        }
+        // Another program's lock makes the rows queue up; they are written once it ends.
+        ASSERT_TRUE(wait_until([&] { return shared.ready.load(); }));
+        Connection holder(path, Connection::Mode::read_write, {});
+        holder.execute("BEGIN EXCLUSIVE");
+        shared.locked = true;
+        ASSERT_TRUE(wait_until([&] { return shared.queued.load(); }));
+        holder.execute("ROLLBACK");
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 50000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const int written = shared.last_written;
+        ASSERT_THAT(run_sql(path, "PRAGMA integrity_check"), ElementsAre("ok"));
+        const QStringList stored = run_sql(
+            path, "SELECT response_time FROM monitor_history WHERE message = ? ORDER BY id", {QString::number(round)});
+        ASSERT_GE(stored.size(), written);
+        for (int row = 0; row < stored.size(); ++row) {
+            ASSERT_EQ(stored[row].toDouble(), row + 1) << "the rows are written in order";
+        }
+    }
+    munmap(memory, sizeof(Shared));
+}
+
 TEST(Durability, AFullDiskIsAnErrorAndTheOldRowsStay)
 {
     REQUIRE_PRIVATE_NETWORK();

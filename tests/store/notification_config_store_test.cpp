@@ -1,4 +1,7 @@
+#include "platform/data_folder.h"
 #include "store/store_test.h"
+#include "support/console_capture.h"
+#include "support/sandbox.h"
 
 #include <QJsonArray>
 
@@ -94,7 +97,8 @@ TEST_F(NotificationSettings, ASaveThatCannotProtectOrWriteFailsAndKeepsTheOldOne
     // Windows keeps the protection's key with the user's logon, which no test can take away.
     {
         const ScopedEnvironment no_key("LOCALAPPDATA", stores.database.path().toStdString());
-        EXPECT_FALSE(store.save_notification_config(WITH_SECRETS));
+        EXPECT_THAT([&] { std::ignore = store.save_notification_config(WITH_SECRETS); },
+                    fails_as(StoreError::Kind::protection));
     }
 #endif
     {
@@ -103,6 +107,26 @@ TEST_F(NotificationSettings, ASaveThatCannotProtectOrWriteFailsAndKeepsTheOldOne
         EXPECT_EQ(store.get_notification_config_or_last_known(), old);
     }
     EXPECT_EQ(store.get_notification_config(), old);
+}
+
+TEST(DamagedKeyFile, IsNamedWithItsRemedyAndLeftAsItIs)
+{
+    const ScopedEnvironment user("LOCALAPPDATA", (sandbox_folder() / "damaged_key").string());
+    std::filesystem::create_directories(platform::user_data_folder());
+    const QString key = QString::fromStdString((platform::user_data_folder() / "protection.key").string());
+    write_file(key, "short");
+    const ConsoleCapture console;
+
+    TestStores stores;
+
+    const QString problem = "The key file " + key +
+                            " is damaged, so no secret can be saved. Removing it lets new secrets be saved; the "
+                            "secrets stored under it are then lost.";
+    EXPECT_THAT(console.lines(), ElementsAre("[数据保护] " + problem));
+    EXPECT_THAT([&] { std::ignore = stores.notification_config.save_notification_config(WITH_SECRETS); },
+                testing::ThrowsMessage<StoreError>(problem.toStdString()));
+    EXPECT_TRUE(stores.notification_config.save_notification_config({.taskbar_flash = true}));
+    EXPECT_EQ(read_file(key), "short");
 }
 
 TEST_F(NotificationSettings, AlertsKeepTheLastOnesReadWhileTheDatabaseFails)

@@ -96,8 +96,10 @@ TEST_F(RememberedInputs, APasswordThatCannotBeProtectedIsNotStored)
     // The data folder, which holds the key, can't be created below a file.
     const ScopedEnvironment no_key("LOCALAPPDATA", stores.database.path().toStdString());
 
-    EXPECT_FALSE(inputs.save_input_history(field_type::PASSWORD, "new-secret"));
-    EXPECT_FALSE(credentials.save_credential_pair("root", "new-secret"));
+    EXPECT_THAT([&] { inputs.save_input_history(field_type::PASSWORD, "new-secret"); },
+                fails_as(StoreError::Kind::protection));
+    EXPECT_THAT([&] { credentials.save_credential_pair("root", "new-secret"); },
+                fails_as(StoreError::Kind::protection));
     EXPECT_FALSE(file_bytes().contains("new-secret"));
 }
 

@@ -77,8 +77,9 @@ void TestMonitoring::save_notification_config(const NotificationConfig& config)
     ASSERT_TRUE(stores.notification_config.save_notification_config(config));
 }
 
-QStringList TestMonitoring::events_of(MonitorId monitor_id) const
+QStringList TestMonitoring::events_of(MonitorId monitor_id)
 {
+    stores.monitor_history.wait_until_written();
     QStringList events;
     for (const MonitorEventRecord& event : stores.monitor_history.get_monitor_events_records(monitor_id, 1000)) {
         events.prepend(event.event_type + ' ' + event.message.value_or(QString()));

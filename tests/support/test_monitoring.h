@@ -45,8 +45,8 @@ struct TestMonitoring {
     void run_pass();
 
     void save_notification_config(const NotificationConfig& config);
-    /// Oldest first, each as its type, a blank and its message.
-    QStringList events_of(MonitorId monitor_id) const;
+    /// Once the queued rows are written: oldest first, each as its type, a blank and its message.
+    QStringList events_of(MonitorId monitor_id);
 
     ManualClock clock;
     TestStores stores{clock};

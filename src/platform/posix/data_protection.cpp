@@ -137,6 +137,15 @@ std::optional<std::string> protect_data(std::string_view plain)
     return nonce + text + tag;
 }
 
+std::optional<std::filesystem::path> damaged_key_file()
+{
+    const std::filesystem::path path = user_data_folder() / KEY_FILE;
+    std::error_code error;
+    // An empty file is taken as missing, and filled.
+    const bool holds_something = std::filesystem::file_size(path, error) > 0 && !error;
+    return holds_something && !read_key() ? std::optional(path) : std::nullopt;
+}
+
 std::optional<std::string> restore_data(std::string_view protected_bytes)
 {
     const std::optional<Key> key = read_key();

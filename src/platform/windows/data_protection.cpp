@@ -47,4 +47,9 @@ std::optional<std::string> restore_data(std::string_view protected_bytes)
     return take(output);
 }
 
+std::optional<std::filesystem::path> damaged_key_file()
+{
+    return std::nullopt;
+}
+
 } // namespace vantrel::platform

@@ -98,11 +98,14 @@ QPushButton* BatchPanel::make_clear_button(const QString& object_name, QTextEdit
 void BatchPanel::lay_out(std::initializer_list<LayoutItem> inputs, CardView* cards)
 {
     // In a small window the inputs give up width to the cards, and scroll instead of being squeezed.
-    QScrollArea* left = scroll_area(frame(column(inputs, {.spacing = 15})));
+    QVBoxLayout* input_rows = column({}, {.spacing = 15});
+    QScrollArea* left = scroll_area(frame(input_rows));
     left->setMaximumWidth(INPUT_COLUMN_WIDTH);
     left->setFocusPolicy(Qt::NoFocus);
-    QWidget* right = frame(column({_make_results_box(cards)}));
-    setLayout(row({{left, 1}, {right, 1}}, {.margins = 15, .spacing = 15}));
+    QVBoxLayout* result_rows = column({});
+    setLayout(row({{left, 1}, {frame(result_rows), 1}}, {.margins = 15, .spacing = 15}));
+    append(input_rows, inputs);
+    append(result_rows, {_make_results_box(cards)});
 }
 
 void BatchPanel::handle_progress(int progress)

@@ -8,23 +8,23 @@ void follow_language(const Translator& translator, const QObject* owner, const s
     QObject::connect(&translator, &Translator::language_changed, owner, apply);
 }
 
-QLabel* plain_label(const QString& text, const QString& style)
+QLabel* plain_label(const QString& text, const QString& style, QWidget* parent)
 {
-    auto* label = new QLabel;
+    auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setStyleSheet(style);
     return label;
 }
 
-QLabel* plain_label(const Translated& text, const QString& style)
+QLabel* plain_label(const Translated& text, const QString& style, QWidget* parent)
 {
-    QLabel* label = plain_label(QString(), style);
+    QLabel* label = plain_label(QString(), style, parent);
     bind_text(label, &QLabel::setText, text);
     return label;
 }
 
-RichLabel::RichLabel(const RichText& text, const QString& style)
+RichLabel::RichLabel(const RichText& text, const QString& style, QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::RichText);
     set_text(text);
@@ -58,17 +58,17 @@ QString without_mnemonics(QString text)
     return text.replace(u'&', "&&");
 }
 
-QPushButton* push_button(const QString& object_name, const QString& text, const QString& style)
+QPushButton* push_button(const QString& object_name, const QString& text, const QString& style, QWidget* parent)
 {
-    auto* button = new QPushButton(without_mnemonics(text));
+    auto* button = new QPushButton(without_mnemonics(text), parent);
     button->setObjectName(object_name);
     button->setStyleSheet(style);
     return button;
 }
 
-QPushButton* push_button(const QString& object_name, const Translated& text, const QString& style)
+QPushButton* push_button(const QString& object_name, const Translated& text, const QString& style, QWidget* parent)
 {
-    QPushButton* button = push_button(object_name, QString(), style);
+    QPushButton* button = push_button(object_name, QString(), style, parent);
     follow_language(text.translator, button, [=] { button->setText(without_mnemonics(text.current())); });
     return button;
 }

@@ -11,7 +11,8 @@
 #include <functional>
 
 // Labels, buttons and inputs. Those made from a translation key follow the language by themselves, and none of them
-// reads its text as markup. They are made without a parent, to be put into a layout at once.
+// reads its text as markup. They are made without a parent, to be put into a layout at once, or in the widget that
+// they belong in: a styled widget is styled again when it moves, so a large screen makes its widgets in their place.
 namespace vantrel {
 
 /// Calls `apply` now, and after every change of language for as long as `owner` lives.
@@ -34,13 +35,13 @@ void bind_text(Object* object, void (Base::*setter)(const QString&), const Trans
     follow_language(text.translator, object, [=] { (object->*setter)(text.current()); });
 }
 
-QLabel* plain_label(const QString& text = {}, const QString& style = {});
-QLabel* plain_label(const Translated& text, const QString& style = {});
+QLabel* plain_label(const QString& text = {}, const QString& style = {}, QWidget* parent = nullptr);
+QLabel* plain_label(const Translated& text, const QString& style = {}, QWidget* parent = nullptr);
 
 /// A label that takes only markup that has been escaped.
 class RichLabel : public QLabel {
 public:
-    explicit RichLabel(const RichText& text = {}, const QString& style = {});
+    explicit RichLabel(const RichText& text = {}, const QString& style = {}, QWidget* parent = nullptr);
     void set_text(const RichText& text) { QLabel::setText(text.html()); }
 
 private:
@@ -65,8 +66,10 @@ Widget* named(Widget* widget, const QString& object_name, const Translated& acce
     return widget;
 }
 
-QPushButton* push_button(const QString& object_name, const QString& text, const QString& style = {});
-QPushButton* push_button(const QString& object_name, const Translated& text, const QString& style = {});
+QPushButton* push_button(const QString& object_name, const QString& text, const QString& style = {},
+                         QWidget* parent = nullptr);
+QPushButton* push_button(const QString& object_name, const Translated& text, const QString& style = {},
+                         QWidget* parent = nullptr);
 
 QLineEdit* line_edit(const QString& object_name, const Translated& accessible_name, const Translated& placeholder);
 

@@ -2,6 +2,8 @@
 
 #include "ui/common/theme.h"
 
+#include <QEvent>
+
 namespace vantrel {
 namespace {
 
@@ -34,13 +36,47 @@ Box* make_box(std::initializer_list<LayoutItem> items, const LayoutOptions& opti
 {
     auto* box = new Box;
     apply(*box, options);
-    for (const LayoutItem& item : items) {
-        add(*box, item);
-    }
+    append(box, items);
     return box;
 }
 
+/// Takes its content when it is first polished. By then both have their place and style, so the content is measured
+/// once: taken at once, it would be measured before it is styled, and again after.
+class ScrollArea : public QScrollArea {
+public:
+    explicit ScrollArea(QWidget* content) : _content(content)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        viewport()->setAutoFillBackground(false);
+        content->setParent(viewport());
+        // The area gives the content its size; the content's own preferred size would be wasted work.
+        content->setAttribute(Qt::WA_Resized);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish && _content != nullptr) {
+            setWidget(_content);
+            _content->setAutoFillBackground(false);
+            _content = nullptr;
+        }
+        return QScrollArea::event(event);
+    }
+
+private:
+    QWidget* _content;
+};
+
 } // namespace
+
+void append(QBoxLayout* box, std::initializer_list<LayoutItem> items)
+{
+    for (const LayoutItem& item : items) {
+        add(*box, item);
+    }
+}
 
 QHBoxLayout* row(std::initializer_list<LayoutItem> items, const LayoutOptions& options)
 {
@@ -65,25 +101,20 @@ QFormLayout* form(std::initializer_list<FormRow> rows, const LayoutOptions& opti
 QFrame* frame(QLayout* layout, const QString& declarations)
 {
     auto* widget = new QFrame;
-    widget->setLayout(layout);
+    // Before the content, which a new sheet would style again.
     if (!declarations.isEmpty()) {
         // A sheet reaches every descendant; only a frame's own sheet is meant to match it.
         static int frames = 0;
         widget->setProperty("frame", ++frames);
         widget->setStyleSheet(QStringLiteral(".QFrame[frame=\"%1\"] { %2 }").arg(frames).arg(declarations));
     }
+    widget->setLayout(layout);
     return widget;
 }
 
 QScrollArea* scroll_area(QWidget* content)
 {
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setWidget(content);
-    area->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return area;
+    return new ScrollArea(content);
 }
 
 QFrame* separator()

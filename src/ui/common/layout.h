@@ -56,6 +56,9 @@ struct LayoutOptions {
 
 QHBoxLayout* row(std::initializer_list<LayoutItem> items, const LayoutOptions& options = {});
 QVBoxLayout* column(std::initializer_list<LayoutItem> items, const LayoutOptions& options = {});
+/// Fills a row or column that is already in its place. A styled tree that moves is styled again, every widget in it,
+/// so a large screen is placed first and filled afterwards.
+void append(QBoxLayout* box, std::initializer_list<LayoutItem> items);
 
 struct FormRow {
     QWidget* label;

@@ -2,10 +2,23 @@
 
 #include "ui/common/theme.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QPushButton>
+#include <QScreen>
 
 namespace vantrel {
 namespace {
+
+/// What the window frame adds to its title: the icon and the buttons of the title bar.
+constexpr int TITLE_BAR_EXTRA = 120;
+
+/// The title as the title bar shows it.
+QString shown_title(const QString& title)
+{
+    const QString program = QApplication::applicationDisplayName();
+    return program.isEmpty() || title.endsWith(program) ? title : title + " \u2014 " + program;
+}
 
 QString sheet_of(MessageDialog::Look look)
 {
@@ -29,6 +42,19 @@ MessageDialog::MessageDialog(QWidget* parent, Look look, Icon icon, const QStrin
     setText(text);
     setIcon(icon);
     setStyleSheet(sheet_of(look));
+}
+
+void MessageDialog::showEvent(QShowEvent* event)
+{
+    // The box sizes itself when it is shown, from its layout.
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (grid != nullptr && grid->indexOf(_room_for_title) < 0) {
+        const int most = screen() != nullptr ? screen()->availableGeometry().width() / 2 : 800;
+        const int width = std::min(fontMetrics().horizontalAdvance(shown_title(windowTitle())) + TITLE_BAR_EXTRA, most);
+        _room_for_title = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        grid->addItem(_room_for_title, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    QMessageBox::showEvent(event);
 }
 
 void MessageDialog::tell()

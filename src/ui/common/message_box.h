@@ -4,6 +4,8 @@
 
 #include <QMessageBox>
 
+class QSpacerItem;
+
 namespace vantrel {
 
 /// The program's one message box. It shows its text literally.
@@ -17,6 +19,13 @@ public:
     void tell();
     /// Offers Yes and No, named "yes_btn" and "no_btn". Only Yes gives true; Enter and Escape answer No.
     bool ask(const Translator& translator);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    /// Keeps the box at least as wide as the title bar needs, which shows the program's name too.
+    QSpacerItem* _room_for_title = nullptr;
 };
 
 /// The boxes of the check tabs and the history.

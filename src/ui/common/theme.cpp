@@ -1,5 +1,6 @@
 #include "ui/common/theme.h"
 
+#include "core/text.h"
 #include "ui/common/resources.h"
 
 #include <QApplication>
@@ -53,13 +54,8 @@ QColor color_of(MonitorStatus status)
 QString sheet(const QString& source)
 {
     static const QRegularExpression reference(R"(\$([A-Z_]+))");
-    QString result;
-    qsizetype copied = 0;
-    for (const QRegularExpressionMatch& match : reference.globalMatch(source)) {
-        result += source.mid(copied, match.capturedStart() - copied) + color_named(match.captured(1));
-        copied = match.capturedEnd();
-    }
-    return result + source.mid(copied);
+    return replace_matches(source, reference,
+                           [](const QRegularExpressionMatch& match) { return color_named(match.captured(1)); });
 }
 
 QString text(const TextStyle& style)

@@ -17,16 +17,34 @@ namespace {
 constexpr char LOAD_FAILED[] = "[历史记录] 加载失败";
 constexpr char DELETE_FAILED[] = "[历史记录] 删除失败";
 
+/// Qt builds a field's calendar when it first opens, and building both at start would cost as much as the rest of the
+/// tab. So the weekend is coloured at the first press, before the calendar opens.
+class DateEdit : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (!std::exchange(_weekend_coloured, true)) {
+            // Qt's own pure red can't be read on the dark background.
+            QTextCharFormat weekend;
+            weekend.setForeground(theme::WARNING);
+            for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+                calendarWidget()->setWeekdayTextFormat(day, weekend);
+            }
+        }
+        QDateEdit::mousePressEvent(event);
+    }
+
+private:
+    bool _weekend_coloured = false;
+};
+
 QDateEdit* date_edit(const QString& object_name, const Translated& accessible_name, QDate date)
 {
-    auto* edit = new QDateEdit(date);
+    auto* edit = new DateEdit(date);
     edit->setCalendarPopup(true);
-    // Qt's own pure red can't be read on the dark background.
-    QTextCharFormat weekend;
-    weekend.setForeground(theme::WARNING);
-    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
-        edit->calendarWidget()->setWeekdayTextFormat(day, weekend);
-    }
     return named(edit, object_name, accessible_name);
 }
 

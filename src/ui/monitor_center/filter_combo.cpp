@@ -45,7 +45,7 @@ void ChipDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->restore();
 }
 
-FilterCombo::FilterCombo(int corner_radius)
+FilterCombo::FilterCombo(int corner_radius, QWidget* parent) : QComboBox(parent)
 {
     setStyleSheet(theme::sheet(R"(
         QComboBox {
@@ -74,7 +74,8 @@ void FilterCombo::set_counted_text(const QVariant& value, const QString& label, 
     setItemText(findData(value), label + '|' + QString::number(count));
 }
 
-StatusCombo::StatusCombo(const Translator& translator) : FilterCombo(4), _translator(translator)
+StatusCombo::StatusCombo(const Translator& translator, QWidget* parent)
+    : FilterCombo(4, parent), _translator(translator)
 {
     named(this, "status_combo", {translator, "status_filter"});
     add_chip(theme::BORDER);
@@ -96,7 +97,7 @@ void StatusCombo::set_counts(const FilterCounts& counts)
     }
 }
 
-TagCombo::TagCombo(const Translator& translator) : FilterCombo(6)
+TagCombo::TagCombo(const Translator& translator, QWidget* parent) : FilterCombo(6, parent)
 {
     named(this, "tag_combo", {translator, "tag_filter"});
     add_chip(theme::DISABLED);

@@ -24,7 +24,7 @@ private:
 /// A filter box. Its items are made once and only re-texted, so the choice and an open list survive every recount.
 class FilterCombo : public QComboBox {
 protected:
-    explicit FilterCombo(int corner_radius);
+    explicit FilterCombo(int corner_radius, QWidget* parent = nullptr);
 
     void add_chip(const QColor& color, const QVariant& value = {});
     void set_counted_text(const QVariant& value, const QString& label, int count);
@@ -32,7 +32,7 @@ protected:
 
 class StatusCombo : public FilterCombo {
 public:
-    explicit StatusCombo(const Translator& translator);
+    explicit StatusCombo(const Translator& translator, QWidget* parent = nullptr);
 
     std::optional<MonitorStatus> status() const;
     void set_counts(const FilterCounts& counts);
@@ -43,7 +43,7 @@ private:
 
 class TagCombo : public FilterCombo {
 public:
-    explicit TagCombo(const Translator& translator);
+    explicit TagCombo(const Translator& translator, QWidget* parent = nullptr);
 
     /// Empty for all tags.
     QString tag() const { return currentData().toString(); }

@@ -36,20 +36,22 @@ QPushButton* title_button(const QString& object_name, const Translated& tool_tip
 } // namespace
 
 ListColumn::ListColumn(const Translator& translator, MonitorListModel& model,
-                       NotificationConfigStore& notification_config)
-    : _translator(translator),
-      _model(model),
-      _toggle_all_btn(push_button("toggle_all_btn", QString())),
-      _status_combo(new StatusCombo(translator)),
-      _tag_combo(new TagCombo(translator)),
-      _search_edit(line_edit("search_edit", {translator, "search_monitor"}, {translator, "search_monitor"})),
-      _list(new MonitorListView(translator, model, 8))
+                       NotificationConfigStore& notification_config, QWidget* parent)
+    : QFrame(parent), _translator(translator), _model(model)
 {
+    // The sheet comes first and the larger widgets are made in their place: a styled widget is styled again when it
+    // moves, and when a widget above it gets a new sheet.
+    setStyleSheet(theme::sheet(COLUMN_SHEET));
+    _toggle_all_btn = push_button("toggle_all_btn", QString());
+    _status_combo = new StatusCombo(translator, this);
+    _tag_combo = new TagCombo(translator, this);
+    _search_edit = line_edit("search_edit", {translator, "search_monitor"}, {translator, "search_monitor"});
+    _list = new MonitorListView(translator, model, 8, this);
     QLabel* title = plain_label({translator, "monitor_list", "📈 "}, theme::heading(theme::FOREGROUND));
     QPushButton* search_btn = title_button("search_btn", {translator, "search_monitor"});
     search_btn->setText("🔍");
     style_icon_button(*search_btn, 22, {.color = theme::FOREGROUND, .size = 14});
-    auto* bell = new NotificationBell(translator, notification_config);
+    auto* bell = new NotificationBell(translator, notification_config, this);
     QPushButton* add_btn = title_button("add_btn", {translator, "add_monitor"});
     add_btn->setIcon(image("plus-cross.png"));
     style_icon_button(*add_btn, 24);
@@ -65,7 +67,6 @@ ListColumn::ListColumn(const Translator& translator, MonitorListModel& model,
         },
         {.margins = Margins(15, 15, 15, 0), .spacing = 10}));
     setMinimumWidth(250);
-    setStyleSheet(theme::sheet(COLUMN_SHEET));
     set_tab_order({search_btn, bell, add_btn, _toggle_all_btn, _status_combo, _tag_combo, _search_edit, _list});
 
     connect(search_btn, &QPushButton::clicked, this, &ListColumn::_toggle_search_box);

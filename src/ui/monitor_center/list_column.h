@@ -19,7 +19,8 @@ class ListColumn : public QFrame {
     Q_OBJECT
 
 public:
-    ListColumn(const Translator& translator, MonitorListModel& model, NotificationConfigStore& notification_config);
+    ListColumn(const Translator& translator, MonitorListModel& model, NotificationConfigStore& notification_config,
+               QWidget* parent = nullptr);
 
     MonitorListView& list() const { return *_list; }
 
@@ -37,11 +38,11 @@ private:
     MonitorListModel& _model;
     bool _has_collapsed_all = false;
 
-    QPushButton* _toggle_all_btn;
-    StatusCombo* _status_combo;
-    TagCombo* _tag_combo;
-    QLineEdit* _search_edit;
-    MonitorListView* _list;
+    QPushButton* _toggle_all_btn = nullptr;
+    StatusCombo* _status_combo = nullptr;
+    TagCombo* _tag_combo = nullptr;
+    QLineEdit* _search_edit = nullptr;
+    MonitorListView* _list = nullptr;
 };
 
 } // namespace vantrel

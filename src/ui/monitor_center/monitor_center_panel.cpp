@@ -27,21 +27,24 @@ constexpr auto STATUS_DELAY = 50ms;
 } // namespace
 
 MonitorCenterPanel::MonitorCenterPanel(const Translator& translator, Stores& stores, MonitorScheduler& scheduler,
-                                       AlertRateLimiter& limiter, NotificationManager& notifications)
-    : _translator(translator),
+                                       AlertRateLimiter& limiter, NotificationManager& notifications, QWidget* parent)
+    : QWidget(parent),
+      _translator(translator),
       _stores(stores),
       _scheduler(scheduler),
       _notifications(notifications),
       _actions(translator, stores.monitors, scheduler, limiter, *this),
       _monitors(new MonitorListModel(translator, stores, this)),
       _log(new MonitorLogModel(translator, this)),
-      _list_column(new ListColumn(translator, *_monitors, stores.notification_config)),
-      _summary(new SummaryColumn(translator, *_log)),
-      _right_group(frame(column({_summary}, {.margins = Margins(10, 10, 0, 10)}),
+      // The columns are built in their places: a styled tree that moves is styled again, every widget in it.
+      _list_column(new ListColumn(translator, *_monitors, stores.notification_config, this)),
+      _right_group(frame(column({}, {.margins = Margins(10, 10, 0, 10)}),
                          theme::sheet("background-color: $PANEL; border-radius: 8px;")))
 {
     setObjectName("monitor_panel");
     setLayout(row({{_list_column, 1}, {_right_group, 3}}, {.margins = Margins(15, 15, 15, 0), .spacing = 15}));
+    _summary = new SummaryColumn(translator, *_log, _right_group);
+    _right_group->layout()->addWidget(_summary);
 
     const MonitorListView* list = &_list_column->list();
     connect(list, &MonitorListView::monitor_clicked, this, &MonitorCenterPanel::_on_monitor_clicked);

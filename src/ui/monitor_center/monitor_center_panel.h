@@ -26,7 +26,7 @@ class MonitorCenterPanel : public QWidget {
 public:
     /// Starts the scheduler. All that it is given must outlive it.
     MonitorCenterPanel(const Translator& translator, Stores& stores, MonitorScheduler& scheduler,
-                       AlertRateLimiter& limiter, NotificationManager& notifications);
+                       AlertRateLimiter& limiter, NotificationManager& notifications, QWidget* parent = nullptr);
     ~MonitorCenterPanel() override;
 
     /// For exit: the dashboard is a window of its own, with a worker of its own.
@@ -75,8 +75,8 @@ private:
     QTimer _status_timer{this};
 
     ListColumn* _list_column;
-    SummaryColumn* _summary;
     QWidget* _right_group;
+    SummaryColumn* _summary = nullptr;
     /// Made at the first pick.
     MonitorDetailPanel* _detail_panel = nullptr;
     /// Only while it is shown.

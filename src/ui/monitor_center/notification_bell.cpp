@@ -31,8 +31,11 @@ QStringList usable_channels(const NotificationConfig& config)
 
 } // namespace
 
-NotificationBell::NotificationBell(const Translator& translator, NotificationConfigStore& store)
-    : _translator(translator), _store(store), _notification_tooltip(plain_label({}, theme::sheet(R"(
+NotificationBell::NotificationBell(const Translator& translator, NotificationConfigStore& store, QWidget* parent)
+    : QPushButton(parent),
+      _translator(translator),
+      _store(store),
+      _notification_tooltip(plain_label({}, theme::sheet(R"(
         background-color: $CARD; color: $FOREGROUND; border: 1px solid $ACCENT; border-radius: 6px;
         padding: 8px 12px; font-size: 12px;
     )")))

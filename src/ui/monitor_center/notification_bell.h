@@ -15,7 +15,7 @@ class NotificationBell : public QPushButton {
     Q_OBJECT
 
 public:
-    NotificationBell(const Translator& translator, NotificationConfigStore& store);
+    NotificationBell(const Translator& translator, NotificationConfigStore& store, QWidget* parent = nullptr);
 
 protected:
     void enterEvent(QEnterEvent* event) override;

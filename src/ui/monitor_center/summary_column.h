@@ -17,7 +17,7 @@ class SummaryColumn : public QWidget {
     Q_OBJECT
 
 public:
-    SummaryColumn(const Translator& translator, MonitorLogModel& log);
+    SummaryColumn(const Translator& translator, MonitorLogModel& log, QWidget* parent = nullptr);
 
     StatusCards& status_cards() const { return *_status_cards; }
     QPushButton& fullscreen_btn() const { return *_fullscreen_btn; }
@@ -26,9 +26,9 @@ public:
     void resize_monitor_log_height(int window_height);
 
 private:
-    StatusCards* _status_cards;
+    StatusCards* _status_cards = nullptr;
     QPushButton* _fullscreen_btn;
-    QWidget* _monitor_group;
+    QWidget* _monitor_group = nullptr;
 };
 
 } // namespace vantrel

@@ -31,9 +31,9 @@ QString item_style(bool bold = false)
     return theme::text({.color = theme::ACCENT, .size = 12, .bold = bold});
 }
 
-QLabel* website_label(const WebsiteLink& link, const Translator& translator)
+QLabel* website_label(const WebsiteLink& link, const Translator& translator, QWidget* parent)
 {
-    auto* label = new RichLabel({}, item_style(link.page.empty()));
+    auto* label = new RichLabel({}, item_style(link.page.empty()), parent);
     label->setObjectName(link.name);
     label->setOpenExternalLinks(true);
     follow_language(translator, label, [label, link, &translator] {
@@ -48,8 +48,8 @@ QLabel* website_label(const WebsiteLink& link, const Translator& translator)
 /// A label that acts at the press of any mouse button.
 class ActionLabel : public QLabel {
 public:
-    ActionLabel(const QString& object_name, const Translated& text, std::function<void()> action)
-        : _action(std::move(action))
+    ActionLabel(const QString& object_name, const Translated& text, std::function<void()> action, QWidget* parent)
+        : QLabel(parent), _action(std::move(action))
     {
         setObjectName(object_name);
         setTextFormat(Qt::PlainText);
@@ -65,11 +65,11 @@ private:
     std::function<void()> _action;
 };
 
-void add_separated(QHBoxLayout* layout, const QList<QLabel*>& labels, const QString& separator)
+void add_separated(QHBoxLayout* layout, const QList<QLabel*>& labels, const QString& separator, QWidget* parent)
 {
     for (QLabel* label : labels) {
         if (label != labels.first()) {
-            layout->addWidget(plain_label(separator, item_style()));
+            layout->addWidget(plain_label(separator, item_style(), parent));
         }
         layout->addWidget(label);
     }
@@ -78,9 +78,11 @@ void add_separated(QHBoxLayout* layout, const QList<QLabel*>& labels, const QStr
 
 } // namespace
 
-BottomBar::BottomBar(const Translator& translator, const QString& distribution_channel) : _translator(translator)
+BottomBar::BottomBar(const Translator& translator, const QString& distribution_channel, QWidget* parent)
+    : QFrame(parent), _translator(translator)
 {
     setObjectName("bottom_bar");
+    // The sheet comes first and the labels are made in the bar: a styled widget is styled again when it moves.
     setStyleSheet(theme::sheet("#bottom_bar { background-color: $PANEL; }"));
     setLayout(column({_make_website_row(), _make_item_row(distribution_channel == u"self")},
                      {.margins = Margins(20, 10, 20, 10), .spacing = 5}));
@@ -90,10 +92,10 @@ QHBoxLayout* BottomBar::_make_website_row()
 {
     QList<QLabel*> links;
     for (const WebsiteLink& link : WEBSITE_LINKS) {
-        links << website_label(link, _translator);
+        links << website_label(link, _translator, this);
     }
     QHBoxLayout* layout = row({});
-    add_separated(layout, links, " · ");
+    add_separated(layout, links, " · ", this);
     return layout;
 }
 
@@ -101,20 +103,22 @@ QHBoxLayout* BottomBar::_make_item_row(bool offers_update_check)
 {
     const auto request = [this](Policy policy) { return [this, policy] { emit policy_requested(policy); }; };
     QList<QLabel*> items{
-        new ActionLabel("about_link", {_translator, "about_us"}, request(Policy::about)),
-        new ActionLabel("terms_link", {_translator, "user_agreement"}, request(Policy::terms)),
-        new ActionLabel("privacy_link", {_translator, "privacy_policy"}, request(Policy::privacy)),
-        new ActionLabel("settings_link", {_translator, "settings"}, [this] { emit settings_requested(); }),
-        new ActionLabel("feedback_link", {_translator, "feedback"}, [this] { _open_feedback(); }),
+        new ActionLabel("about_link", {_translator, "about_us"}, request(Policy::about), this),
+        new ActionLabel("terms_link", {_translator, "user_agreement"}, request(Policy::terms), this),
+        new ActionLabel("privacy_link", {_translator, "privacy_policy"}, request(Policy::privacy), this),
+        new ActionLabel(
+            "settings_link", {_translator, "settings"}, [this] { emit settings_requested(); }, this),
+        new ActionLabel(
+            "feedback_link", {_translator, "feedback"}, [this] { _open_feedback(); }, this),
     };
     if (offers_update_check) {
-        items << new ActionLabel("check_update_link", {_translator, "check_update"},
-                                 [this] { emit update_check_requested(); });
+        items << new ActionLabel(
+            "check_update_link", {_translator, "check_update"}, [this] { emit update_check_requested(); }, this);
     }
 
     QHBoxLayout* layout =
-        row({plain_label({_translator, "copyright"}, theme::text({.color = theme::TEXT_SECONDARY, .size = 12}))});
-    add_separated(layout, items, " | ");
+        row({plain_label({_translator, "copyright"}, theme::text({.color = theme::TEXT_SECONDARY, .size = 12}), this)});
+    add_separated(layout, items, " | ", this);
     layout->addWidget(_make_language_button());
     return layout;
 }
@@ -131,7 +135,7 @@ QPushButton* BottomBar::_make_language_button()
     add_entry(Language::english, {_translator, "language_en"});
 
     QPushButton* button = push_button("language_button", {_translator, "language"},
-                                      theme::button({.padding = "4px 8px", .radius = 4, .font_size = 12}));
+                                      theme::button({.padding = "4px 8px", .radius = 4, .font_size = 12}), this);
     button->setMenu(&_language_menu);
     return button;
 }

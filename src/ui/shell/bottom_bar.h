@@ -17,7 +17,8 @@ class BottomBar : public QFrame {
     Q_OBJECT
 
 public:
-    explicit BottomBar(const Translator& translator, const QString& distribution_channel = DISTRIBUTION_CHANNEL);
+    explicit BottomBar(const Translator& translator, const QString& distribution_channel = DISTRIBUTION_CHANNEL,
+                       QWidget* parent = nullptr);
 
 signals:
     void policy_requested(vantrel::Policy policy);

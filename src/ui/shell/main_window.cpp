@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 namespace vantrel {
@@ -81,9 +82,11 @@ MainWindow::MainWindow(Services& services, std::function<bool()> has_tray)
     _place_on_screen();
 
     _tab_widget->setObjectName("tab_widget");
-    // A widget that a tab makes later joins the end of the Tab order, which is a ring. So the bar opens the ring.
-    QVBoxLayout* content = column({_make_bottom_bar()}, {.margins = 20, .spacing = 15});
+    // Each part is built in its place: a styled tree that moves is styled again, every widget in it.
+    QVBoxLayout* content = column({}, {.margins = 20, .spacing = 15});
     setCentralWidget(frame(content));
+    // A widget that a tab makes later joins the end of the Tab order, which is a ring. So the bar opens the ring.
+    content->addWidget(_make_bottom_bar());
     content->insertWidget(0, _tab_widget, 1);
     _add_tabs();
     _tab_widget->setFocus();
@@ -211,30 +214,32 @@ void MainWindow::_add_tabs()
     Stores& stores = _services.get_stores();
     const InputMemory memory(stores.input_history, stores.credentials);
     const RebootFlow reboot(_translator, _services.get_locations().known_hosts_file);
+    // The tab widget's own page stack, so that adding a panel doesn't move it.
+    auto* pages = _tab_widget->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
 
-    _quick_panel = new QuickCheckPanel(_translator, memory);
+    _quick_panel = new QuickCheckPanel(_translator, memory, pages);
     connect(_quick_panel, &QuickCheckPanel::check_completed, this, &MainWindow::_on_check_completed);
     connect(_quick_panel, &QuickCheckPanel::reboot_requested, this,
             [this, reboot](const RemoteLogin& login) { reboot.reboot_typed_target(login, _quick_panel); });
     _add_tab(_quick_panel, "tab_quick");
 
-    _batch_ip_panel = new BatchIpCheckPanel(_translator, memory);
+    _batch_ip_panel = new BatchIpCheckPanel(_translator, memory, pages);
     connect(_batch_ip_panel, &BatchIpCheckPanel::check_completed, this, &MainWindow::_on_batch_ip_check_completed);
     connect(_batch_ip_panel, &BatchIpCheckPanel::reboot_requested, this, [this, reboot](const RemoteLogin& login) {
         reboot.reboot_single_device_with_credentials(login, _batch_ip_panel);
     });
     _add_tab(_batch_ip_panel, "tab_batch_ip");
 
-    _batch_url_panel = new BatchUrlCheckPanel(_translator);
+    _batch_url_panel = new BatchUrlCheckPanel(_translator, pages);
     connect(_batch_url_panel, &BatchUrlCheckPanel::check_completed, this, &MainWindow::_on_batch_url_check_completed);
     _add_tab(_batch_url_panel, "tab_batch_url");
 
-    _history_panel = new HistoryPanel(_translator, stores.check_history, _services.get_clock());
+    _history_panel = new HistoryPanel(_translator, stores.check_history, _services.get_clock(), pages);
     _add_tab(_history_panel, "tab_history");
 
     auto* monitor_panel =
         new MonitorCenterPanel(_translator, stores, _services.get_monitor_scheduler(),
-                               _services.get_alert_rate_limiter(), _services.get_notification_manager());
+                               _services.get_alert_rate_limiter(), _services.get_notification_manager(), pages);
     connect(this, &MainWindow::quitting, monitor_panel, &MonitorCenterPanel::close_fullscreen);
     _add_tab(monitor_panel, "tab_monitor");
 }
@@ -249,7 +254,7 @@ void MainWindow::_add_tab(QWidget* panel, const QString& title_key)
 
 BottomBar* MainWindow::_make_bottom_bar()
 {
-    auto* bar = new BottomBar(_translator);
+    auto* bar = new BottomBar(_translator, DISTRIBUTION_CHANNEL, centralWidget());
     connect(bar, &BottomBar::language_chosen, this, &MainWindow::change_language);
     connect(bar, &BottomBar::settings_requested, this, &MainWindow::show_settings);
     connect(bar, &BottomBar::policy_requested, this,

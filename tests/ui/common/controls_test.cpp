@@ -1,3 +1,4 @@
+#include "core/config.h"
 #include "support/test_translator.h"
 #include "support/widgets.h"
 #include "ui/common/controls.h"
@@ -54,6 +55,21 @@ TEST(MessageDialog, OnlyYesIsAYes)
     EXPECT_TRUE(ask_yes_no(translator, "Reboot", "Really?"));
     EXPECT_FALSE(ask_yes_no(translator, "Reboot", "Really?"));
     EXPECT_FALSE(ask_yes_no(translator, "Reboot", "Really?"));
+}
+
+TEST(MessageDialog, IsAtLeastAsWideAsItsTitleBarNeeds)
+{
+    // As in the program, whose title bars show its name too.
+    QApplication::setApplicationDisplayName(APP_NAME);
+    const DialogAnswer answer([](QDialog& box) {
+        const QString title = box.windowTitle() + " \u2014 " + APP_NAME;
+        // Beside the title, the bar holds an icon and its buttons.
+        EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(title) + 100);
+        save_screenshot(box, "message_box_short");
+    });
+    show_error_dialog(nullptr, "错误", "通知设置保存失败");
+    QApplication::setApplicationDisplayName({});
+    EXPECT_TRUE(answer.was_shown());
 }
 
 TEST(Toast, GrowsUpwardsFromTheCornerAndGoesAway)

@@ -3,8 +3,11 @@
 #include "support/test_stores.h"
 #include "support/test_translator.h"
 #include "support/widgets.h"
+#include "ui/common/theme.h"
 #include "ui/history_panel/history_panel.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
@@ -178,6 +181,17 @@ TEST_F(HistoryTab, AStoreFailureLeavesTheListAsItWasAndPrintsALine)
     EXPECT_EQ(cards.count(), 20);
     click(*panel, "refresh_btn");
     EXPECT_EQ(page.text(), "Page 1 of 2 (21 in total)");
+}
+
+TEST_F(HistoryTab, TheCalendarOpensWithTheWeekendInTheThemesColour)
+{
+    auto& start_date = child<QDateEdit>(*panel, "start_date_edit");
+    QTest::mouseClick(&start_date, Qt::LeftButton, {}, {start_date.width() - 5, start_date.height() / 2});
+    ASSERT_TRUE(wait_until([] { return QApplication::activePopupWidget() != nullptr; }));
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        EXPECT_EQ(start_date.calendarWidget()->weekdayTextFormat(day).foreground().color(), theme::WARNING);
+    }
+    QApplication::activePopupWidget()->close();
 }
 
 TEST_F(HistoryTab, AHiddenTabLoadsWhenItIsShown)

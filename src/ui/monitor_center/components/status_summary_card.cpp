@@ -6,17 +6,19 @@
 
 namespace vantrel {
 
-StatusSummaryCard::StatusSummaryCard(const Translator& translator, MonitorStatus status)
-    : _title_label(
-          plain_label({translator, status_key(status)}, theme::text({.color = theme::color_of(status), .size = 12}))),
-      _count_label(plain_label(QString::number(_count), theme::heading(theme::color_of(status), 28)))
+StatusSummaryCard::StatusSummaryCard(const Translator& translator, MonitorStatus status, QWidget* parent)
+    : QFrame(parent)
 {
     setObjectName(status_key(status) + "_card");
+    // The sheet comes first and the labels are made in the card: a styled widget is styled again when it moves.
+    setStyleSheet(
+        QStringLiteral("QFrame { background-color: %1; border-radius: 8px; }").arg(status_background(status)));
+    _title_label = plain_label({translator, status_key(status)},
+                               theme::text({.color = theme::color_of(status), .size = 12}), this);
+    _count_label = plain_label(QString::number(_count), theme::heading(theme::color_of(status), 28), this);
     _title_label->setAlignment(Qt::AlignCenter);
     _count_label->setAlignment(Qt::AlignCenter);
     setLayout(column({_title_label, _count_label}, {.margins = 10, .spacing = 3, .alignment = Qt::AlignCenter}));
-    setStyleSheet(
-        QStringLiteral("QFrame { background-color: %1; border-radius: 8px; }").arg(status_background(status)));
     setMaximumHeight(100);
     follow_language(translator, this, [this] { _update_accessible_name(); });
 }
@@ -33,12 +35,12 @@ void StatusSummaryCard::_update_accessible_name()
     setAccessibleName(_title_label->text() + ": " + _count_label->text());
 }
 
-StatusCards::StatusCards(const Translator& translator, int spacing)
+StatusCards::StatusCards(const Translator& translator, int spacing, QWidget* parent) : QWidget(parent)
 {
     setObjectName("status_cards");
     QHBoxLayout* cards = row({}, {.margins = 0, .spacing = spacing});
     for (const MonitorStatus status : MONITOR_STATUSES) {
-        _cards[status] = new StatusSummaryCard(translator, status);
+        _cards[status] = new StatusSummaryCard(translator, status, this);
         cards->addWidget(_cards[status], 1);
     }
     setLayout(cards);

@@ -16,7 +16,7 @@ class StatusSummaryCard : public QFrame {
     Q_OBJECT
 
 public:
-    StatusSummaryCard(const Translator& translator, MonitorStatus status);
+    StatusSummaryCard(const Translator& translator, MonitorStatus status, QWidget* parent = nullptr);
 
     int count() const { return _count; }
     void update_count(int new_count);
@@ -25,14 +25,14 @@ private:
     void _update_accessible_name();
 
     int _count = 0;
-    QLabel* _title_label;
-    QLabel* _count_label;
+    QLabel* _title_label = nullptr;
+    QLabel* _count_label = nullptr;
 };
 
 /// One card for each status, side by side.
 class StatusCards : public QWidget {
 public:
-    StatusCards(const Translator& translator, int spacing);
+    StatusCards(const Translator& translator, int spacing, QWidget* parent = nullptr);
 
     StatusCounts counts() const;
     void update_counts(const StatusCounts& counts);

@@ -68,8 +68,9 @@ private:
 
 } // namespace
 
-MonitorListView::MonitorListView(const Translator& translator, MonitorListModel& model, int group_spacing)
-    : _translator(translator), _model(model)
+MonitorListView::MonitorListView(const Translator& translator, MonitorListModel& model, int group_spacing,
+                                 QWidget* parent)
+    : QListView(parent), _translator(translator), _model(model)
 {
     named(this, "monitor_list", {translator, "monitor_list"});
     setModel(&model);

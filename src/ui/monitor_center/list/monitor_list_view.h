@@ -15,7 +15,8 @@ class MonitorListView : public QListView {
 
 public:
     /// `group_spacing` is the gap above and below a group's header.
-    MonitorListView(const Translator& translator, MonitorListModel& model, int group_spacing);
+    MonitorListView(const Translator& translator, MonitorListModel& model, int group_spacing,
+                    QWidget* parent = nullptr);
 
     /// The highlight stays with the monitor through every rebuild. Emits nothing.
     void set_selected(std::optional<MonitorId> monitor_id);

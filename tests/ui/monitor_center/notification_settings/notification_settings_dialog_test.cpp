@@ -1,3 +1,5 @@
+#include "platform/data_folder.h"
+#include "support/sandbox.h"
 #include "support/test_stores.h"
 #include "support/widgets.h"
 #include "ui/monitor_center/notification_settings/notification_settings_dialog.h"
@@ -159,6 +161,27 @@ TEST_F(NotificationSettings, AFailingDatabaseLosesNeitherTheStoredNorTheTypedVal
     click(*dialog, "save_btn");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(stored(), expected);
+}
+
+TEST_F(NotificationSettings, ASecretThatADamagedKeyFileKeepsOutSaysWhatToDo)
+{
+    const ScopedEnvironment user("LOCALAPPDATA", (sandbox_folder() / "damaged_key").string());
+    std::filesystem::create_directories(platform::user_data_folder());
+    const QString key = QString::fromStdString((platform::user_data_folder() / "protection.key").string());
+    write_file(key, "short");
+    open();
+    choose("email");
+    child<QCheckBox>(*dialog, "email_enabled_check").click();
+    type_text(input("email_smtp_password"), "hush");
+
+    const DialogAnswer answer([](QDialog& box) { save_screenshot(box, "notifications_damaged_key"); });
+    click(*dialog, "save_btn");
+
+    EXPECT_THAT(answer.text(),
+                testing::AllOf(HasText("错误"), HasText(key), HasText("Removing it lets new secrets be saved"),
+                               HasText("secrets stored under it are then lost")));
+    EXPECT_EQ(read_file(key), "short");
+    EXPECT_EQ(stored(), NotificationConfig());
 }
 
 } // namespace
