@@ -165,6 +165,9 @@ TEST_F(NotificationSettings, AFailingDatabaseLosesNeitherTheStoredNorTheTypedVal
 
 TEST_F(NotificationSettings, ASecretThatADamagedKeyFileKeepsOutSaysWhatToDo)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps the protection's key with the user's logon, not in a file that can be damaged";
+#endif
     const ScopedEnvironment user("LOCALAPPDATA", (sandbox_folder() / "damaged_key").string());
     std::filesystem::create_directories(platform::user_data_folder());
     const QString key = QString::fromStdString((platform::user_data_folder() / "protection.key").string());
