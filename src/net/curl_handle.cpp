@@ -109,7 +109,7 @@ CURLcode CurlHandle::perform(std::chrono::milliseconds timeout, const std::stop_
 {
     _message.front() = '\0';
     _connected = false;
-    _deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    set_deadline(QDeadlineTimer(QDeadlineTimer::Forever));
     // To libcurl, zero means no limit.
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max({timeout, _setup_limit, 1ms}).count()));
 
@@ -141,6 +141,10 @@ CURLcode CurlHandle::_run(std::chrono::milliseconds timeout, const std::stop_tok
             return message != nullptr ? message->data.result : CURLE_FAILED_INIT;
         }
 
+        if (_limit_once_sent && _request_sent()) {
+            _deadline = QDeadlineTimer(*_limit_once_sent, Qt::PreciseTimer);
+            _limit_once_sent.reset();
+        }
         if (_deadline.hasExpired()) {
             return CURLE_OPERATION_TIMEDOUT;
         }
@@ -158,6 +162,15 @@ CURLcode CurlHandle::_run(std::chrono::milliseconds timeout, const std::stop_tok
         }
     }
     return CURLE_ABORTED_BY_CALLBACK;
+}
+
+bool CurlHandle::_request_sent() const
+{
+    curl_off_t expected = -1;
+    curl_off_t sent = 0;
+    curl_easy_getinfo(get(), CURLINFO_CONTENT_LENGTH_UPLOAD_T, &expected);
+    curl_easy_getinfo(get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+    return sent >= expected;
 }
 
 NetError CurlHandle::error(CURLcode code) const

@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <type_traits>
 
@@ -59,7 +60,13 @@ public:
 
     /// From a callback of the transfer: it then ends as a time-out at the deadline, unless this is called again.
     /// Each transfer begins without one.
-    void set_deadline(QDeadlineTimer deadline) { _deadline = deadline; }
+    void set_deadline(QDeadlineTimer deadline)
+    {
+        _deadline = deadline;
+        _limit_once_sent.reset();
+    }
+    /// The same, with a deadline that begins once the whole request has gone out, body and all.
+    void set_deadline_once_sent(std::chrono::milliseconds limit) { _limit_once_sent = limit; }
 
     /// For a protocol whose greeting and login count as connecting: together they may then take this long, while the
     /// time-out of `perform` still bounds each wait.
@@ -79,12 +86,15 @@ private:
     static int _connection_made(void* handle, char*, char*, int, int) noexcept;
     CURLcode _run(std::chrono::milliseconds timeout, const std::stop_token& stop);
     NetFailure _classify(CURLcode code) const;
+    /// Whether libcurl has sent all of the request, body and all.
+    bool _request_sent() const;
 
     std::array<char, CURL_ERROR_SIZE> _message{};
     std::function<bool()> _on_connected;
     std::function<void()> _on_failed;
     std::chrono::milliseconds _setup_limit{0};
     QDeadlineTimer _deadline{QDeadlineTimer::Forever};
+    std::optional<std::chrono::milliseconds> _limit_once_sent;
     bool _connected = false;
     bool _stopped = false;
     Owned<CURLM, curl_multi_cleanup> _multi;

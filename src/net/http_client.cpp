@@ -185,7 +185,7 @@ HttpResponse HttpClient::_exchange(const HttpRequest& request, const std::stop_t
     Receiver receiver{request, *_curl};
     // The status line and the headers are one wait: sent a little at a time, they would hold the thread for long.
     _curl->on_connected([curl = _curl.get(), limit = request.timeout] {
-        curl->set_deadline(QDeadlineTimer(limit, Qt::PreciseTimer));
+        curl->set_deadline_once_sent(limit);
         return true;
     });
     _curl->set_url(request.url, "http,https");
