@@ -1,4 +1,5 @@
 #include "net/http_client.h"
+#include "support/sandbox.h"
 #include "support/scripted_server.h"
 #include "support/support.h"
 
@@ -20,6 +21,9 @@ protected:
 
 TEST_F(HttpClientTest, KeepsItsConnectionButNothingOfAnEarlierRequest)
 {
+    if (under_wine()) {
+        GTEST_SKIP() << "Under Wine, a body of a megabyte to a server in the same program at times stalls for seconds";
+    }
     const ScriptedServer server(0, script::answer(http_response(401, "who?", {"WWW-Authenticate:  Negotiate abc "})));
     const QByteArray body = QByteArray("\0\1", 2).repeated(600'000);
     HttpClient client;
