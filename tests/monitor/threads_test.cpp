@@ -80,6 +80,10 @@ protected:
 
 TEST_F(Threads, NoResultIsLostWhileTheUserWorksBesideThePasses)
 {
+#ifdef __SANITIZE_THREAD__
+    GTEST_SKIP() << "Its workers post to the window's event queue at the same time, and the thread sanitizer can't see "
+                    "the lock of Qt's queue.";
+#endif
     constexpr int WATCHED = 10;
     constexpr int PASSES = 4;
     for (int count = 0; count < WATCHED; ++count) {
