@@ -1,4 +1,3 @@
-#include "platform/data_folder.h"
 #include "store/store_test.h"
 #include "support/console_capture.h"
 #include "support/sandbox.h"
@@ -114,10 +113,8 @@ TEST(DamagedKeyFile, IsNamedWithItsRemedyAndLeftAsItIs)
 #ifdef _WIN32
     GTEST_SKIP() << "Windows keeps the protection's key with the user's logon, not in a file that can be damaged";
 #endif
-    const ScopedEnvironment user("LOCALAPPDATA", (sandbox_folder() / "damaged_key").string());
-    std::filesystem::create_directories(platform::user_data_folder());
-    const QString key = QString::fromStdString((platform::user_data_folder() / "protection.key").string());
-    write_file(key, "short");
+    const DamagedKeyFile damaged;
+    const QString& key = damaged.path();
     const ConsoleCapture console;
 
     TestStores stores;

@@ -1,5 +1,6 @@
 #include "support/test_stores.h"
 
+#include "platform/data_folder.h"
 #include "store/path_helper.h"
 #include "support/support.h"
 
@@ -17,6 +18,13 @@ WaitLimit patient_limit()
 }
 
 } // namespace
+
+DamagedKeyFile::DamagedKeyFile() : _user("LOCALAPPDATA", (sandbox_folder() / "damaged_key").string())
+{
+    std::filesystem::create_directories(platform::user_data_folder());
+    _path = QString::fromStdString((platform::user_data_folder() / "protection.key").string());
+    write_file(_path, "short");
+}
 
 TestStores::TestStores(const Clock& clock) : Stores(make_temporary_folder() + u'/' + DATABASE_NAME, clock)
 {

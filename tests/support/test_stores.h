@@ -1,12 +1,26 @@
 #pragma once
 
 #include "store/stores.h"
+#include "support/sandbox.h"
 
 namespace vantrel::test {
 
 /// Every store, on a new database in a temporary folder.
 struct TestStores : Stores {
     explicit TestStores(const Clock& clock = real_clock());
+};
+
+/// While it lives, the user's data folder is one of its own, whose key file is cut to five bytes. Stores opened then
+/// find a key that they can't use. (On Windows the key is the logon's, not a file.)
+class DamagedKeyFile {
+public:
+    DamagedKeyFile();
+
+    const QString& path() const { return _path; }
+
+private:
+    ScopedEnvironment _user;
+    QString _path;
 };
 
 /// Runs a statement on a connection of its own, to plant what no store would write. Returns the rows that it gives,

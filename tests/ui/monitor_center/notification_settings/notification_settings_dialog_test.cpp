@@ -1,5 +1,3 @@
-#include "platform/data_folder.h"
-#include "support/sandbox.h"
 #include "support/test_stores.h"
 #include "support/widgets.h"
 #include "ui/monitor_center/notification_settings/notification_settings_dialog.h"
@@ -168,10 +166,8 @@ TEST_F(NotificationSettings, ASecretThatADamagedKeyFileKeepsOutSaysWhatToDo)
 #ifdef _WIN32
     GTEST_SKIP() << "Windows keeps the protection's key with the user's logon, not in a file that can be damaged";
 #endif
-    const ScopedEnvironment user("LOCALAPPDATA", (sandbox_folder() / "damaged_key").string());
-    std::filesystem::create_directories(platform::user_data_folder());
-    const QString key = QString::fromStdString((platform::user_data_folder() / "protection.key").string());
-    write_file(key, "short");
+    const DamagedKeyFile damaged;
+    const QString& key = damaged.path();
     open();
     choose("email");
     child<QCheckBox>(*dialog, "email_enabled_check").click();
