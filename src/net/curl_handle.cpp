@@ -109,7 +109,7 @@ CURLcode CurlHandle::perform(std::chrono::milliseconds timeout, const std::stop_
 {
     _message.front() = '\0';
     _connected = false;
-    set_deadline(QDeadlineTimer(QDeadlineTimer::Forever));
+    clear_deadline();
     // To libcurl, zero means no limit.
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max({timeout, _setup_limit, 1ms}).count()));
 

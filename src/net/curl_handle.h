@@ -58,15 +58,14 @@ public:
     /// Is called when `perform` has failed, before libcurl takes leave of a server that it is still connected to.
     void on_failed(std::function<void()> callback) { _on_failed = std::move(callback); }
 
-    /// From a callback of the transfer: it then ends as a time-out at the deadline, unless this is called again.
-    /// Each transfer begins without one.
-    void set_deadline(QDeadlineTimer deadline)
+    /// From a callback of the transfer: it then ends as a time-out once `limit` has passed since the whole request went
+    /// out, body and all, unless `clear_deadline` comes first. Each transfer begins without one.
+    void set_deadline_once_sent(std::chrono::milliseconds limit) { _limit_once_sent = limit; }
+    void clear_deadline()
     {
-        _deadline = deadline;
+        _deadline = QDeadlineTimer(QDeadlineTimer::Forever);
         _limit_once_sent.reset();
     }
-    /// The same, with a deadline that begins once the whole request has gone out, body and all.
-    void set_deadline_once_sent(std::chrono::milliseconds limit) { _limit_once_sent = limit; }
 
     /// For a protocol whose greeting and login count as connecting: together they may then take this long, while the
     /// time-out of `perform` still bounds each wait.

@@ -35,7 +35,7 @@ struct Receiver {
         } else if (line.trimmed().isEmpty()) {
             // The head of the answer is complete; its body has a time-out of its own.
             if (!is_interim) {
-                curl.set_deadline(QDeadlineTimer(QDeadlineTimer::Forever));
+                curl.clear_deadline();
             }
         } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
             response.headers.append(
