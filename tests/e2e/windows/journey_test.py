@@ -12,12 +12,14 @@ from pathlib import Path
 from desktop import Desktop, run, wait_for
 from program import load_texts
 from servers import Certificate, WebServer
-from wine import WindowsProgram, Wine, active_window, press, type_text, wait_for_active, window
+from wine import WindowsProgram, Wine, active_window, press, tray_tooltip, type_text, wait_for_active, window
 
 ENGLISH, CHINESE = load_texts("en_US"), load_texts("zh_CN")
 SETTINGS_KEY = r"HKCU\Software\Tevo\DozevudAdavaru"
 RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
 TRAY_ICON = (12, 984)
+# In the main window, right of its tabs.
+BESIDE_THE_TABS = (1300, 40)
 # Every blob of the system's data protection begins with its version and its provider, which Wine names thus.
 DATA_PROTECTION_HEADER = b"\x01\x00\x00\x00Wine Crypt32 ok\x00"
 # Some of the clean-up's steps, in their order.
@@ -85,8 +87,27 @@ class WindowsJourney(unittest.TestCase):
         press(*keys, "Return")
 
     def open_settings(self, texts):
-        self.use_menu(lambda: run("xdotool", "mousemove", *TRAY_ICON, "click", 3), "Up", "Up")
+        self.open_tray_menu()
+        press("Up", "Up", "Return")
         return wait_for_active(texts["settings_title"])
+
+    def open_tray_menu(self):
+        """Right-clicks the tray icon as a user does, with the pointer resting on it. Under Wine the menu at times
+        closes as soon as it has opened, more often in a program that has only been used by keyboard; so the window
+        is clicked first, as a hand on the mouse gives, beside the tabs where a click changes nothing, and a menu
+        that hasn't come is asked for again."""
+        for _ in range(3):
+            run("xdotool", "mousemove", "--window", self.main_window, *BESIDE_THE_TABS, "click", 1)
+            wait_for(lambda: not tray_tooltip(TRAY_ICON), "the tray icon's tooltip to go")
+            run("xdotool", "mousemove", *TRAY_ICON)
+            wait_for(lambda: tray_tooltip(TRAY_ICON), "the tray icon's tooltip")
+            before = self.program.windows()
+            run("xdotool", "click", 3)
+            try:
+                return wait_for(lambda: self.program.windows() - before, "the tray menu", seconds=5)
+            except AssertionError:
+                pass
+        raise AssertionError("The tray icon's menu did not open")
 
     def start(self):
         self.starts += 1

@@ -10,11 +10,14 @@ import ssl
 import struct
 import subprocess
 from pathlib import Path
+from xml.sax.saxutils import escape
 
 from desktop import run, wait_for
 
 # The root store keeps each certificate as a list of properties, of which this is the encoded certificate.
 ENCODED_CERTIFICATE_PROPERTY = 32
+# Wine's own fonts, which Debian packages apart.
+WINE_FONTS = Path("/usr/share/wine/fonts")
 
 
 class Wine:
@@ -23,13 +26,34 @@ class Wine:
     def __init__(self, prefix):
         shutil.rmtree(prefix, ignore_errors=True)
         prefix.parent.mkdir(parents=True, exist_ok=True)
-        os.environ.update(WINEPREFIX=str(prefix), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        os.environ.update(WINEPREFIX=str(prefix), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+                          FONTCONFIG_FILE=str(self._windows_like_fonts(prefix.parent / "fonts")))
         # It would warn that the 32-bit half is missing, which 64-bit programs don't need.
         subprocess.run(["wineboot", "--init"], check=True, capture_output=True)
         self.prefix = prefix
+        # Windows' own user-interface font, in Wine's version, where Windows keeps its fonts.
+        for name in ("tahoma.ttf", "tahomabd.ttf"):
+            shutil.copy(WINE_FONTS / name, prefix / "drive_c" / "windows" / "Fonts")
         # A program that crashes prints its backtrace and ends, where a dialog would keep it waiting.
         run("wine", "reg", "add", r"HKCU\Software\Wine\WineDbg", "/v", "ShowCrashDialog", "/t", "REG_DWORD", "/d", 0,
             "/f")
+
+    @staticmethod
+    def _windows_like_fonts(folder):
+        """Wine takes the folders of the machine's fonts from fontconfig and loads all that they hold. A Windows
+        machine has no font without outlines, such as Debian's colour emoji, which Qt's Windows font engine would
+        measure at its one bitmap size, 128 pixels: so Wine gets only the folders without one."""
+        def folders(pattern):
+            # fc-list prints each file as "FILE: ".
+            return {str(Path(line.removesuffix(": ")).parent) for line in run("fc-list", pattern, "file").splitlines()}
+
+        folder.mkdir(exist_ok=True)
+        kept = sorted(folders(":outline=true") - folders(":outline=false") - folders(":color=true"))
+        config = folder / "fonts.conf"
+        config.write_text("<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                          + "".join(f"  <dir>{escape(name)}</dir>\n" for name in kept)
+                          + f"  <cachedir>{escape(str(folder / 'cache'))}</cachedir>\n</fontconfig>\n")
+        return config
 
     def close(self):
         subprocess.run(["wineserver", "--kill"], check=False)
@@ -63,6 +87,20 @@ def window(title):
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}( - .+)?$"],
                            capture_output=True, text=True).stdout.split()
     return found[0] if found else None
+
+
+def tray_tooltip(icon):
+    """Whether Wine's tray shows a tooltip: a window of its own beside the one of the icon at that point."""
+    def output(*command):
+        return subprocess.run(command, capture_output=True, text=True).stdout
+
+    for found in output("xdotool", "search", "--onlyvisible", "--class", "^explorer\\.exe$").split():
+        # A window that has gone in the meantime has no geometry.
+        geometry = dict(line.split("=") for line in output("xdotool", "getwindowgeometry", "--shell", found).split())
+        if geometry and not (0 <= icon[0] - int(geometry["X"]) < int(geometry["WIDTH"])
+                             and 0 <= icon[1] - int(geometry["Y"]) < int(geometry["HEIGHT"])):
+            return True
+    return False
 
 
 def active_window():
