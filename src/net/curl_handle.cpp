@@ -17,6 +17,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Under Wine, libcurl's wait on Windows has missed that a socket could take more of an upload, and slept for the whole
+// time-out. So no wait is longer than this, and bytes that have moved count as much as a socket that woke the wait.
+constexpr qint64 LONGEST_WAIT_MS = 1'000;
+
 // Never undone: a name lookup may still be running when the process ends.
 CURLcode set_up_library()
 {
@@ -130,6 +134,7 @@ CURLcode CurlHandle::perform(std::chrono::milliseconds timeout, const std::stop_
 CURLcode CurlHandle::_run(std::chrono::milliseconds timeout, const std::stop_token& stop)
 {
     QDeadlineTimer silence(timeout, Qt::PreciseTimer);
+    curl_off_t last_moved = 0;
     while (!stop.stop_requested()) {
         int running = 0;
         if (curl_multi_perform(_multi.get(), &running) != CURLM_OK) {
@@ -148,10 +153,14 @@ CURLcode CurlHandle::_run(std::chrono::milliseconds timeout, const std::stop_tok
         if (_deadline.hasExpired()) {
             return CURLE_OPERATION_TIMEDOUT;
         }
+        if (const curl_off_t moved = _bytes_moved(); moved != last_moved) {
+            last_moved = moved;
+            silence.setRemainingTime(timeout, Qt::PreciseTimer);
+        }
         int ready = 0;
         const qint64 left = _deadline.isForever() ? silence.remainingTime()
                                                   : std::min(silence.remainingTime(), _deadline.remainingTime());
-        const auto wait = static_cast<int>(std::clamp<qint64>(left, 0, 60'000));
+        const auto wait = static_cast<int>(std::clamp<qint64>(left, 0, LONGEST_WAIT_MS));
         if (curl_multi_poll(_multi.get(), nullptr, 0, wait, &ready) != CURLM_OK) {
             return CURLE_UNRECOVERABLE_POLL;
         }
@@ -162,6 +171,17 @@ CURLcode CurlHandle::_run(std::chrono::milliseconds timeout, const std::stop_tok
         }
     }
     return CURLE_ABORTED_BY_CALLBACK;
+}
+
+curl_off_t CurlHandle::_bytes_moved() const
+{
+    curl_off_t sent = 0;
+    curl_off_t received = 0;
+    long headers = 0;
+    curl_easy_getinfo(get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+    curl_easy_getinfo(get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
+    curl_easy_getinfo(get(), CURLINFO_HEADER_SIZE, &headers);
+    return sent + received + headers;
 }
 
 bool CurlHandle::_request_sent() const

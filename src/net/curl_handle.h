@@ -87,6 +87,8 @@ private:
     NetFailure _classify(CURLcode code) const;
     /// Whether libcurl has sent all of the request, body and all.
     bool _request_sent() const;
+    /// The bytes of the body sent and of the answer received so far.
+    curl_off_t _bytes_moved() const;
 
     std::array<char, CURL_ERROR_SIZE> _message{};
     std::function<bool()> _on_connected;

@@ -21,9 +21,6 @@ protected:
 
 TEST_F(HttpClientTest, KeepsItsConnectionButNothingOfAnEarlierRequest)
 {
-    if (under_wine()) {
-        GTEST_SKIP() << "Under Wine, a body of a megabyte to a server in the same program at times stalls for seconds";
-    }
     const ScriptedServer server(0, script::answer(http_response(401, "who?", {"WWW-Authenticate:  Negotiate abc "})));
     const QByteArray body = QByteArray("\0\1", 2).repeated(600'000);
     HttpClient client;
