@@ -19,6 +19,11 @@ def run(*command):
     return subprocess.run([str(word) for word in command], check=True, capture_output=True, text=True).stdout
 
 
+def output(*command):
+    """What a command printed, also when it failed, as a search that finds nothing does."""
+    return subprocess.run([str(word) for word in command], capture_output=True, text=True).stdout
+
+
 def succeeds(*command):
     return subprocess.run(command, capture_output=True).returncode == 0
 
@@ -70,7 +75,7 @@ class Desktop:
 
     @staticmethod
     def clipboard():
-        return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, text=True).stdout
+        return output("xclip", "-o", "-selection", "clipboard")
 
     @staticmethod
     def screenshot(path):

@@ -12,7 +12,7 @@ import subprocess
 from pathlib import Path
 from xml.sax.saxutils import escape
 
-from desktop import run, wait_for
+from desktop import output, run, wait_for
 
 # The root store keeps each certificate as a list of properties, of which this is the encoded certificate.
 ENCODED_CERTIFICATE_PROPERTY = 32
@@ -66,8 +66,8 @@ class Wine:
 
     def registry_value(self, key, name):
         """The data of a value as `reg` prints it, or None where there is none."""
-        found = subprocess.run(["wine", "reg", "query", key, "/v", name], capture_output=True, text=True)
-        line = re.search(rf"^\s+{re.escape(name)}\s+REG_\w+\s*(.*?)\s*$", found.stdout, re.MULTILINE)
+        found = output("wine", "reg", "query", key, "/v", name)
+        line = re.search(rf"^\s+{re.escape(name)}\s+REG_\w+\s*(.*?)\s*$", found, re.MULTILINE)
         return line and line[1]
 
     def set_registry_value(self, key, name, data):
@@ -84,16 +84,12 @@ class Wine:
 
 def window(title):
     """The shown window of that title, or None. Qt on Windows adds the program's name to every title but its own."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}( - .+)?$"],
-                           capture_output=True, text=True).stdout.split()
+    found = output("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}( - .+)?$").split()
     return found[0] if found else None
 
 
 def tray_tooltip(icon):
     """Whether Wine's tray shows a tooltip: a window of its own beside the one of the icon at that point."""
-    def output(*command):
-        return subprocess.run(command, capture_output=True, text=True).stdout
-
     for found in output("xdotool", "search", "--onlyvisible", "--class", "^explorer\\.exe$").split():
         # A window that has gone in the meantime has no geometry.
         geometry = dict(line.split("=") for line in output("xdotool", "getwindowgeometry", "--shell", found).split())
@@ -104,7 +100,7 @@ def tray_tooltip(icon):
 
 
 def active_window():
-    return subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip()
+    return output("xdotool", "getactivewindow").strip()
 
 
 def wait_for_active(title):
@@ -134,8 +130,8 @@ class WindowsProgram:
 
     def windows(self):
         """Its shown windows, menus too. Wine names their class after the program's file."""
-        search = ["xdotool", "search", "--onlyvisible", "--class", f"^{re.escape(Path(self._executable).name)}$"]
-        return set(subprocess.run(search, capture_output=True, text=True).stdout.split())
+        return set(output("xdotool", "search", "--onlyvisible", "--class",
+                          f"^{re.escape(Path(self._executable).name)}$").split())
 
     @property
     def console(self):
