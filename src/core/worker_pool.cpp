@@ -10,7 +10,7 @@ namespace vantrel {
 WorkerPool::WorkerPool(int max_workers, std::optional<SlowTasks> slow)
     : _max_workers(std::max(max_workers, 1)), _slow(slow)
 {
-    if (_slow && _slow->most > 0) {
+    if (_has_overseer()) {
         _overseer = std::jthread([this] { _oversee(); });
     }
 }
@@ -31,8 +31,7 @@ bool WorkerPool::submit(Task task)
     }
     _queue.push_back(std::move(task));
     _task_arrived.notify_one();
-    _has_news = true;
-    _overseer_called.notify_one();
+    _call_overseer();
     return true;
 }
 
@@ -79,11 +78,8 @@ void WorkerPool::_work()
         _queue.pop_front();
         --_idle;
         const auto started = _running.insert(Clock::now());
-        if (_slow) {
-            // Its turning slow is the next news.
-            _has_news = true;
-            _overseer_called.notify_one();
-        }
+        // Its turning slow is the next news.
+        _call_overseer();
         lock.unlock();
 
         guarded(QStringLiteral("[后台任务] 执行失败"), [&] { task(stop); });
@@ -129,6 +125,19 @@ std::size_t WorkerPool::_counted(Clock::time_point now) const
         return _running.size();
     }
     return static_cast<std::size_t>(std::distance(_running.upper_bound(now - _slow->after), _running.end()));
+}
+
+bool WorkerPool::_has_overseer() const
+{
+    return _slow && _slow->most > 0;
+}
+
+void WorkerPool::_call_overseer()
+{
+    if (_has_overseer()) {
+        _has_news = true;
+        _overseer_called.notify_one();
+    }
 }
 
 void WorkerPool::_start_thread()

@@ -52,6 +52,10 @@ private:
     std::size_t _counted(Clock::time_point now) const;
     /// Expects the lock.
     void _start_thread();
+    /// Whether slow tasks get threads of their own.
+    bool _has_overseer() const;
+    /// Wakes the overseer, if there is one. Expects the lock.
+    void _call_overseer();
 
     const std::size_t _max_workers;
     const std::optional<SlowTasks> _slow;
