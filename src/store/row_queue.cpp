@@ -141,6 +141,10 @@ RowQueue::Attempt RowQueue::_write(Batch& batch, std::optional<SteadyTime> last_
         }
     };
 
+    const auto dropped = [&batch] {
+        report_current_error(TAG + QString(" 写入监控记录失败，丢弃 ") + count_of(batch.size()) + " 条");
+        return Attempt{.outcome = Outcome::refused};
+    };
     try {
         if (last_chance_ends) {
             const auto left =
@@ -158,12 +162,11 @@ RowQueue::Attempt RowQueue::_write(Batch& batch, std::optional<SteadyTime> last_
         case Kind::full:
         case Kind::open:
         case Kind::commit: return {.outcome = Outcome::refused_for_now, .pause = RETRY_PAUSE};
-        default: report_current_error(TAG + QString(" 写入监控记录失败，丢弃 ") + count_of(batch.size()) + " 条");
+        default: return dropped();
         }
     } catch (...) {
-        report_current_error(TAG + QString(" 写入监控记录失败，丢弃 ") + count_of(batch.size()) + " 条");
+        return dropped();
     }
-    return {.outcome = Outcome::refused};
 }
 
 void RowQueue::_settle(Batch& batch, Outcome outcome)
