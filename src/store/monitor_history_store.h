@@ -36,6 +36,8 @@ public:
         return _queue.wait_for(ticket, patience);
     }
     void wait_until_written() { _queue.wait_until_written(); }
+    /// For exit. See `RowQueue::finish`.
+    void finish_queued_rows() { _queue.finish(); }
 
     /// Of the last `hours` hours, or of any age when that is 0.
     std::vector<MonitorHistoryRecord> get_monitor_history_records(MonitorId monitor_id, int limit = 100,

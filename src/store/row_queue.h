@@ -36,8 +36,9 @@ private:
 };
 
 /// Writes rows in the order in which they come, on a thread of its own, so that no caller waits for the database. A row
-/// that the file won't take because it is locked, busy or full waits in memory, and is written as soon as the file
-/// takes writes again; later rows wait behind it. Any thread may call.
+/// that the file won't take for a reason that may pass (a lock, a full disk, an error of the disk or the system, a
+/// damaged file) waits in memory, and is written as soon as the file takes writes again; later rows wait behind it.
+/// Only a row that its own statement refuses is dropped, alone. Any thread may call.
 class RowQueue {
 public:
     /// Beyond that many, the oldest are dropped.
@@ -46,7 +47,7 @@ public:
     static constexpr std::chrono::seconds LAST_CHANCE{1};
 
     explicit RowQueue(DatabaseManager& database) : _database(database) {}
-    /// Gives the waiting rows their last chance, and names on the console how many are lost.
+    /// `finish`, then waits for the writer.
     ~RowQueue();
 
     RowQueue(const RowQueue&) = delete;
@@ -60,6 +61,11 @@ public:
     /// Until no row waits. That is never, while the file refuses writes.
     void wait_until_written();
 
+    /// For exit: gives the waiting rows their last chance, unless it has begun, and returns when it is over, having
+    /// named on the console how many rows are lost. Also when the writer hangs in the system, it returns soon after.
+    /// Rows that come later are not written.
+    void finish();
+
 private:
     struct Waiting {
         QueuedRow row;
@@ -67,7 +73,8 @@ private:
         /// Known once the row has been tried.
         bool orphaned = false;
     };
-    using Batch = std::vector<Waiting>;
+    /// The rows in flight: the first of `_rows`, which stay in place meanwhile.
+    using Batch = std::vector<Waiting*>;
 
     enum class Outcome { written, refused_for_now, refused };
     struct Attempt {
@@ -76,13 +83,19 @@ private:
         std::chrono::milliseconds pause{0};
         /// The database waits no more, so the next attempt is the last chance.
         bool until_exit = false;
+        /// Why the file or the statement refused the rows, for the console.
+        QString reason;
+        /// Of the monitor of the row that was being written.
+        QString monitor;
     };
 
     void _write_rows();
-    /// Without the lock.
-    Attempt _write(Batch& batch, std::optional<SteadyTime> last_chance_ends);
     /// Expects the lock.
-    void _settle(Batch& batch, Outcome outcome);
+    Batch _next_batch();
+    /// Without the lock.
+    Attempt _write(const Batch& batch, std::optional<SteadyTime> last_chance_ends);
+    /// Expects the lock.
+    void _settle(const Batch& batch, const Attempt& attempt);
     /// Drops the oldest rows beyond the limit. Expects the lock, and no rows in flight.
     void _trim();
     /// Expects the lock.
@@ -92,13 +105,19 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _changed;
+    /// The rows in flight included.
     std::deque<Waiting> _rows;
     std::size_t _in_flight = 0;
+    /// The first rows that go one to a transaction, since their batch held one that its statement refused.
+    std::size_t _one_by_one = 0;
     /// The last attempt failed, and its rows wait.
     bool _refusing = false;
+    /// The console has said that writing waits for the file, and not yet that it goes on.
+    bool _held_up = false;
     std::size_t _dropped = 0;
     /// At exit: the waiting rows have until then.
     std::optional<SteadyTime> _last_chance_ends;
+    bool _writing = false;
     std::jthread _writer;
 };
 

@@ -201,13 +201,20 @@ bool Connection::in_transaction() const
 
 void Connection::_check(int code) const
 {
-    switch (code) {
+    // An extended code carries its primary one in the low byte.
+    switch (code & 0xff) {
     case SQLITE_OK:
     case SQLITE_DONE: return;
     case SQLITE_BUSY: throw wait_error(_limit);
     case SQLITE_FULL: throw StoreError(Kind::full, sqlite3_errmsg(_handle.get()));
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: throw StoreError(Kind::damaged, sqlite3_errmsg(_handle.get()));
+    case SQLITE_CANTOPEN: throw StoreError(Kind::open, sqlite3_errmsg(_handle.get()));
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_LOCKED:
+    case SQLITE_PERM:
+    case SQLITE_PROTOCOL: throw StoreError(Kind::io, sqlite3_errmsg(_handle.get()));
     default: throw StoreError(Kind::statement, sqlite3_errmsg(_handle.get()));
     }
 }

@@ -18,6 +18,9 @@ public:
         full,
         /// The file is no database, or is damaged.
         damaged,
+        /// The system could not read or write the file, or holds it read-only or locked in another way. It may pass.
+        io,
+        /// The statement itself was refused: a constraint, a value of the wrong type, a mistake in the SQL.
         statement,
         commit,
         /// A secret could not be protected.

@@ -1,5 +1,6 @@
 #include "store/store_test.h"
 #include "support/console_capture.h"
+#include "support/failing_disk.h"
 
 #include <QFile>
 
@@ -78,16 +79,49 @@ TEST_F(Queue, BeyondTheLimitTheOldestRowsAreDroppedAndCounted)
     EXPECT_THAT(console.lines(), ElementsAre(HasText("最早的 3 条已丢弃")));
 }
 
-TEST_F(Queue, AWriteThatFailsForGoodDropsItsRowsAndTheNextOnesGoOn)
+TEST_F(Queue, ARowThatItsStatementRefusesIsDroppedAloneAndTheOthersAreKept)
 {
+    const RefusedWrites refused(stores.database, "monitor_history", "NEW.status = 'refused'");
+    RowTicket refused_row;
     {
-        const RefusedWrites refused(stores.database, "monitor_history");
-        EXPECT_EQ(stores.monitor_history.wait_for(check(shop, "status_normal"), 10min), RowFate::lost);
+        // So that they come in one batch.
+        const LockedDatabase locked(stores.database, 10min);
+        check(shop, "status_normal");
+        refused_row = check(shop, "refused");
+        event(shop, "status_change");
+        check(shop, "status_failure");
     }
-    check(shop, "status_failure");
+    const RowTicket later = check(shop, "status_normal");
 
-    EXPECT_THAT(rows(), ElementsAre(HasText("status_failure")));
-    EXPECT_THAT(console.lines(), ElementsAre(HasText("写入监控记录失败，丢弃 1 条: refused by the test")));
+    EXPECT_THAT(rows(), ElementsAre(HasText("|status_normal|"), HasText("|status_failure|"), HasText("|status_normal|"),
+                                    HasText("|status_change|")));
+    EXPECT_EQ(fate(refused_row), RowFate::lost);
+    EXPECT_EQ(fate(later), RowFate::written);
+    EXPECT_THAT(console.lines(),
+                ElementsAre("[监控记录] 数据库拒绝了监控项 Shop 的一条记录，已丢弃: refused by the test"));
+}
+
+TEST_F(Queue, RowsThatTheDiskFailsToWriteWaitInOrderUntilItWritesAgain)
+{
+    RowTicket failure;
+    {
+        const FailingDisk disk;
+        check(shop, "status_normal");
+        clock.advance(1s);
+        failure = check(shop, "status_failure");
+        event(shop, "status_change");
+        EXPECT_EQ(stores.monitor_history.wait_for(failure, 10min), RowFate::waiting);
+        // Tried again and again, as a disk may recover at any moment.
+        ASSERT_TRUE(wait_until([&] { return disk.failed_writes() >= 3; }));
+        EXPECT_EQ(fate(failure), RowFate::waiting);
+    }
+
+    EXPECT_THAT(rows(), ElementsAre("1|status_normal|2025-03-01T12:00:00", "1|status_failure|2025-03-01T12:00:01",
+                                    "1|status_change|2025-03-01T12:00:01"));
+    EXPECT_EQ(fate(failure), RowFate::written);
+    EXPECT_THAT(console.lines(),
+                ElementsAre("[监控记录] 数据库暂时不能写入，监控记录在内存中等待，约每秒重试一次: disk I/O error",
+                            "[监控记录] 数据库已恢复写入，等待的监控记录继续写入"));
 }
 
 TEST(QueueOfManyThreads, KeepsTheTimeStampsInTheOrderOfTheRows)

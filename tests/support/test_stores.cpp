@@ -69,13 +69,15 @@ BrokenTable::~BrokenTable()
     EXPECT_NO_THROW(run_sql(_path, QStringLiteral("ALTER TABLE hidden_%1 RENAME TO %1").arg(_table)));
 }
 
-RefusedWrites::RefusedWrites(const DatabaseManager& database, QString table)
+RefusedWrites::RefusedWrites(const DatabaseManager& database, QString table, const QString& condition)
     : _path(database.path()), _table(std::move(table))
 {
     for (const QString& write : WRITES) {
-        run_sql(_path, QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 "
+        // A deletion has no new row.
+        const QString when = condition.isEmpty() || write == "DELETE" ? QString() : " WHEN " + condition;
+        run_sql(_path, QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2%3 "
                                       "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")
-                           .arg(write, _table));
+                           .arg(write, _table, when));
     }
 }
 

@@ -53,7 +53,8 @@ private:
 /// While it lives, every write to a row of one table fails at once with the text "refused by the test". Reads work.
 class RefusedWrites {
 public:
-    RefusedWrites(const DatabaseManager& database, QString table);
+    /// Only the rows that meet the condition, when there is one, as "NEW.status = 'x'".
+    RefusedWrites(const DatabaseManager& database, QString table, const QString& condition = {});
     ~RefusedWrites();
 
 private:
