@@ -15,9 +15,14 @@ public:
 
     bool sleep_for(std::chrono::milliseconds duration, std::stop_token stop) const override
     {
+        return sleep_until(steady_now() + duration, std::move(stop));
+    }
+
+    bool sleep_until(SteadyTime time, std::stop_token stop) const override
+    {
         std::mutex mutex;
         std::unique_lock lock(mutex);
-        std::condition_variable_any().wait_for(lock, stop, duration, [] { return false; });
+        std::condition_variable_any().wait_until(lock, stop, time, [] { return false; });
         return !stop.stop_requested();
     }
 };

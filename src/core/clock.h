@@ -22,6 +22,8 @@ public:
     virtual WallTime wall_now() const = 0;
     /// Returns false when a stop request ended the pause early.
     virtual bool sleep_for(std::chrono::milliseconds duration, std::stop_token stop) const = 0;
+    /// The same, until a time of `steady_now`.
+    virtual bool sleep_until(SteadyTime time, std::stop_token stop) const = 0;
 };
 
 const Clock& real_clock();

@@ -51,8 +51,10 @@ MonitorScheduler::MonitorScheduler(const SchedulerDependencies& dependencies, QO
       _uses(dependencies),
       _settings(load_global_settings(_uses.settings, _uses.limiter)),
       _dispatcher(_uses),
+      // Real time, as a check's own time-outs are: whether it has turned slow is a matter of the network.
       _executor(_settings.batch_concurrent,
-                WorkerPool::SlowTasks{.after = SLOW_CHECK, .most = SLOW_CHECKS_PER_WORKER * _settings.batch_concurrent})
+                WorkerPool::SlowTasks{.after = SLOW_CHECK, .most = SLOW_CHECKS_PER_WORKER * _settings.batch_concurrent},
+                real_clock())
 {
     _recount_timer.setSingleShot(true);
     connect(&_recount_timer, &QTimer::timeout, this, &MonitorScheduler::_update_statistics);

@@ -2,6 +2,7 @@
 #include "core/error.h"
 #include "core/worker_pool.h"
 #include "support/console_capture.h"
+#include "support/manual_clock.h"
 #include "support/support.h"
 
 #include <latch>
@@ -71,6 +72,38 @@ TEST(WorkerPool, TasksThatTurnSlowLetTheOthersPassUpToALimit)
     released = true;
     pool.wait_until_idle();
     EXPECT_THAT(blocked_beside.load(), testing::AllOf(testing::Ge(0), testing::Lt(2)));
+}
+
+TEST(WorkerPool, ThreadsBeyondTheNumberOfWorkersEndAfterAMinuteWithoutWork)
+{
+    ManualClock clock;
+    std::atomic<bool> released = false;
+    std::atomic<int> blocked = 0;
+    WorkerPool pool(1, WorkerPool::SlowTasks{.after = 1s, .most = 2}, clock);
+    for (int task = 0; task < 3; ++task) {
+        pool.submit([&](std::stop_token) {
+            ++blocked;
+            EXPECT_TRUE(wait_until([&] { return released.load(); }));
+        });
+    }
+    for (int running = 1; running < 3; ++running) {
+        ASSERT_TRUE(wait_until([&] { return blocked == running && clock.sleepers() == 1; }));
+        clock.advance(1s);
+    }
+    ASSERT_TRUE(wait_until([&] { return blocked == 3; }));
+    released = true;
+    pool.wait_until_idle();
+
+    clock.advance(WorkerPool::SPARE_TIME - 1s);
+    ASSERT_TRUE(wait_until([&] { return clock.sleepers() == 1; }));
+    EXPECT_EQ(pool.thread_count(), 3U);
+    clock.advance(1s);
+    EXPECT_TRUE(wait_until([&] { return pool.thread_count() == 1; }));
+
+    std::atomic<bool> done = false;
+    pool.submit([&](std::stop_token) { done = true; });
+    pool.wait_until_idle();
+    EXPECT_TRUE(done);
 }
 
 } // namespace

@@ -166,8 +166,9 @@ TEST_F(Scheduler, ServersThatNeverFinishTheirAnswerHoldUpNoOtherCheck)
             peer.pause(50ms);
         }
     });
+    std::vector<MonitorId> slow;
     for (int count = 0; count < 5; ++count) {
-        stores.monitors.add_monitor_item({{.name = "A slow one", .url = tarpit.url()}});
+        slow.push_back(stores.monitors.add_monitor_item({{.name = "A slow one", .url = tarpit.url()}}));
     }
     const MonitorId healthy[] = {add("B"), add("C"), add("D")};
 
@@ -175,6 +176,8 @@ TEST_F(Scheduler, ServersThatNeverFinishTheirAnswerHoldUpNoOtherCheck)
 
     EXPECT_TRUE(
         wait_until([&] { return std::ranges::all_of(healthy, [&](MonitorId id) { return checks_of(id) == 1; }); }));
+    // Their answers have not ended: the healthy ones did not wait for them.
+    EXPECT_TRUE(std::ranges::all_of(slow, [&](MonitorId id) { return checks_of(id) == 0; }));
     EXPECT_EQ(tarpit.connection_count(), 5);
     scheduler.stop();
 }

@@ -18,8 +18,13 @@ WallTime ManualClock::wall_now() const
 
 bool ManualClock::sleep_for(std::chrono::milliseconds duration, std::stop_token stop) const
 {
+    return sleep_until(steady_now() + duration, std::move(stop));
+}
+
+bool ManualClock::sleep_until(SteadyTime time, std::stop_token stop) const
+{
     std::unique_lock lock(_mutex);
-    const auto wake_time = _wake_times.insert(_steady + duration);
+    const auto wake_time = _wake_times.insert(time);
     _moved.wait(lock, stop, [&] { return _steady >= *wake_time; });
     _wake_times.erase(wake_time);
     return !stop.stop_requested();

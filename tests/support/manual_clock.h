@@ -16,6 +16,7 @@ public:
     SteadyTime steady_now() const override;
     WallTime wall_now() const override;
     bool sleep_for(std::chrono::milliseconds duration, std::stop_token stop) const override;
+    bool sleep_until(SteadyTime time, std::stop_token stop) const override;
 
     /// Moves both clocks.
     void advance(std::chrono::microseconds duration);
