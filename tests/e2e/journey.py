@@ -42,8 +42,8 @@ class Journey(unittest.TestCase):
         file.parent.mkdir(exist_ok=True)
         file.write_text("[General]\n" + "".join(f"{key}={value}\n" for key, value in settings.items()))
 
-    def start(self):
-        self.program = Program(self.folder, {"SSL_CERT_FILE": str(self.certificate.file)})
+    def start(self, **environment):
+        self.program = Program(self.folder, {"SSL_CERT_FILE": str(self.certificate.file), **environment})
         return self.program
 
     def exit_from_tray(self):
