@@ -48,6 +48,17 @@ Function next(const char* name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
+/// What the system's write gives, unless the disk fails.
+template <typename... Arguments>
+ssize_t written(ssize_t (*system)(int, Arguments...), int fd, Arguments... arguments)
+{
+    if (disk_fails(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return system(fd, arguments...);
+}
+
 } // namespace
 
 extern "C" {
@@ -55,31 +66,19 @@ extern "C" {
 ssize_t write(int fd, const void* data, size_t size)
 {
     static const auto system_write = next<ssize_t (*)(int, const void*, size_t)>("write");
-    if (disk_fails(fd)) {
-        errno = EIO;
-        return -1;
-    }
-    return system_write(fd, data, size);
+    return written(system_write, fd, data, size);
 }
 
 ssize_t pwrite(int fd, const void* data, size_t size, off_t offset)
 {
     static const auto system_pwrite = next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
-    if (disk_fails(fd)) {
-        errno = EIO;
-        return -1;
-    }
-    return system_pwrite(fd, data, size, offset);
+    return written(system_pwrite, fd, data, size, offset);
 }
 
 ssize_t pwrite64(int fd, const void* data, size_t size, off64_t offset)
 {
     static const auto system_pwrite64 = next<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
-    if (disk_fails(fd)) {
-        errno = EIO;
-        return -1;
-    }
-    return system_pwrite64(fd, data, size, offset);
+    return written(system_pwrite64, fd, data, size, offset);
 }
 
 int connect(int fd, const sockaddr* address, socklen_t length)
