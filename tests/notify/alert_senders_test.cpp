@@ -62,7 +62,7 @@ TEST_F(Senders, AFailedMailIsReportedEvenWhenItCannotBeRecorded)
 
     EXPECT_THAT(reports, ElementsAre("邮件通知 Failed to send email: The SMTP server's name is missing or invalid"));
     stores.monitor_history.wait_until_written();
-    EXPECT_TRUE(console.contains("写入监控记录失败，丢弃 1 条: refused by the test"));
+    EXPECT_TRUE(console.contains("数据库拒绝了监控项 Shop 的一条记录，已丢弃: refused by the test"));
 }
 
 TEST_F(Senders, StopAbandonsAMailThatHangs)
