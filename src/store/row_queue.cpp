@@ -120,6 +120,7 @@ void RowQueue::_write_rows()
             }
             _in_flight = 0;
             _refusing = true;
+            attempt.pause = RETRY_PAUSE;
             _changed.notify_all();
         }
         if (attempt.pause > 0ms) {
