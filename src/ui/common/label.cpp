@@ -72,8 +72,15 @@ int Label::heightForWidth(int width) const
         return QLabel::heightForWidth(width);
     }
     _refresh();
-    const auto known = _heights.constFind(width);
-    return known != _heights.cend() ? *known : *_heights.insert(width, QLabel::heightForWidth(width));
+    if (const auto known = _heights.constFind(width); known != _heights.cend()) {
+        return *known;
+    }
+    // A window dragged wider and narrower for months would otherwise leave a height for every width it passed.
+    constexpr qsizetype widths_kept = 64;
+    if (_heights.size() == widths_kept) {
+        _heights.clear();
+    }
+    return *_heights.insert(width, QLabel::heightForWidth(width));
 }
 
 Label::Look Label::_look() const
