@@ -2,9 +2,10 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 // Preloaded into a program, this prints "painted" when its first paint is done. So the real program is measured as it
-// is.
+// is. With EXIT_AT_FIRST_PAINT set, the process also ends there, so that what it did up to then can be counted.
 namespace {
 
 class FirstPaint : public QObject {
@@ -18,6 +19,9 @@ public:
             QTimer::singleShot(0, this, [] {
                 std::puts("painted");
                 std::fflush(stdout);
+                if (qEnvironmentVariableIsSet("EXIT_AT_FIRST_PAINT")) {
+                    std::_Exit(EXIT_SUCCESS);
+                }
             });
         }
         return false;

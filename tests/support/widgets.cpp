@@ -77,6 +77,12 @@ QStringList visible_texts(const QWidget& widget)
     return texts;
 }
 
+bool wait_for_every_tab(const QMainWindow& window)
+{
+    // The last tab's empty page goes when its panel comes.
+    return wait_until([&] { return window.findChild<QWidget*>("tab_monitor") == nullptr; });
+}
+
 void save_screenshot(QWidget& widget, const QString& name)
 {
     if (const QString folder = qEnvironmentVariable("VANTREL_SCREENSHOTS"); !folder.isEmpty()) {

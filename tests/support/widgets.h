@@ -29,6 +29,9 @@ public:
     explicit TabHost(QWidget* panel, QSize size = {1280, 800});
 };
 
+/// Waits for the main window to build the tabs after the first, which it does once the first is painted.
+[[nodiscard]] bool wait_for_every_tab(const QMainWindow& window);
+
 /// A left click in the middle of the widget.
 void click(QWidget& widget);
 void click(const QWidget& parent, const QString& name);

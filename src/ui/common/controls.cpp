@@ -10,7 +10,7 @@ void follow_language(const Translator& translator, const QObject* owner, const s
 
 QLabel* plain_label(const QString& text, const QString& style, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new Label(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setStyleSheet(style);
@@ -24,7 +24,7 @@ QLabel* plain_label(const Translated& text, const QString& style, QWidget* paren
     return label;
 }
 
-RichLabel::RichLabel(const RichText& text, const QString& style, QWidget* parent) : QLabel(parent)
+RichLabel::RichLabel(const RichText& text, const QString& style, QWidget* parent) : Label(parent)
 {
     setTextFormat(Qt::RichText);
     set_text(text);

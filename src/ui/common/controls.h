@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/translator.h"
+#include "ui/common/label.h"
 #include "ui/common/rich_text.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -39,13 +39,13 @@ QLabel* plain_label(const QString& text = {}, const QString& style = {}, QWidget
 QLabel* plain_label(const Translated& text, const QString& style = {}, QWidget* parent = nullptr);
 
 /// A label that takes only markup that has been escaped.
-class RichLabel : public QLabel {
+class RichLabel : public Label {
 public:
     explicit RichLabel(const RichText& text = {}, const QString& style = {}, QWidget* parent = nullptr);
-    void set_text(const RichText& text) { QLabel::setText(text.html()); }
+    void set_text(const RichText& text) { Label::setText(text.html()); }
 
 private:
-    using QLabel::setText;
+    using Label::setText;
 };
 
 /// Qt has no plain-text mode for tool tips, so this escapes. An empty text removes the tool tip.

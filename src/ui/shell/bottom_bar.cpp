@@ -46,10 +46,10 @@ QLabel* website_label(const WebsiteLink& link, const Translator& translator, QWi
 }
 
 /// A label that acts at the press of any mouse button.
-class ActionLabel : public QLabel {
+class ActionLabel : public Label {
 public:
     ActionLabel(const QString& object_name, const Translated& text, std::function<void()> action, QWidget* parent)
-        : QLabel(parent), _action(std::move(action))
+        : Label(parent), _action(std::move(action))
     {
         setObjectName(object_name);
         setTextFormat(Qt::PlainText);

@@ -23,11 +23,13 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace vantrel {
 namespace {
 
 const QString CLEANUP_TAG = QStringLiteral("[清理]");
+constexpr std::chrono::seconds LATEST_TABS{1};
 
 /// A step that fails does not keep the later ones from running.
 void cleanup_step(const QString& before, const std::function<void()>& step, const QString& after)
@@ -62,6 +64,23 @@ std::vector<BatchCheckRecord> to_records(const QList<Result>& results)
     return records;
 }
 
+/// The tab widget's own page stack, where a panel is made so that adding it doesn't move it.
+QStackedWidget* pages_of(const QTabWidget& tabs)
+{
+    return tabs.findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+InputMemory input_memory(Services& services)
+{
+    Stores& stores = services.get_stores();
+    return {stores.input_history, stores.credentials};
+}
+
+RebootFlow reboot_flow(Services& services)
+{
+    return {services.get_translator(), services.get_locations().known_hosts_file};
+}
+
 } // namespace
 
 MainWindow::MainWindow(Services& services, std::function<bool()> has_tray)
@@ -89,6 +108,10 @@ MainWindow::MainWindow(Services& services, std::function<bool()> has_tray)
     content->addWidget(_make_bottom_bar());
     content->insertWidget(0, _tab_widget, 1);
     _add_tabs();
+    // The other tabs are built once the first one is on the screen, so that the window appears sooner; a window that
+    // isn't painted soon, such as a hidden one, has them after a while all the same. The monitors start with them.
+    _tab_widget->installEventFilter(this);
+    QTimer::singleShot(LATEST_TABS, this, &MainWindow::_complete_tabs);
     _tab_widget->setFocus();
     _setup_tray();
     services.get_notification_manager().set_main_window(this);
@@ -99,6 +122,8 @@ void MainWindow::show_at_start()
 {
     if (!_services.get_settings().get(setting::AUTO_HIDE_ON_START) || !_has_tray()) {
         show();
+    } else {
+        _complete_tabs();
     }
 }
 
@@ -155,6 +180,7 @@ void MainWindow::toggle_monitor()
 
 void MainWindow::run_all_checks()
 {
+    _complete_tabs();
     _quick_panel->start_check();
     for (BatchPanel* panel : std::initializer_list<BatchPanel*>{_batch_ip_panel, _batch_url_panel}) {
         if (panel->has_data()) {
@@ -187,6 +213,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         quit_application();
         return true;
     }
+    if (watched == _tab_widget && event->type() == QEvent::Paint) {
+        _tab_widget->removeEventFilter(this);
+        // After the whole window has been painted.
+        QTimer::singleShot(0, this, &MainWindow::_complete_tabs);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -211,45 +242,71 @@ void MainWindow::_exit_at_log_off()
 
 void MainWindow::_add_tabs()
 {
-    Stores& stores = _services.get_stores();
-    const InputMemory memory(stores.input_history, stores.credentials);
-    const RebootFlow reboot(_translator, _services.get_locations().known_hosts_file);
-    // The tab widget's own page stack, so that adding a panel doesn't move it.
-    auto* pages = _tab_widget->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
-
-    _quick_panel = new QuickCheckPanel(_translator, memory, pages);
+    QStackedWidget* pages = pages_of(*_tab_widget);
+    _quick_panel = new QuickCheckPanel(_translator, input_memory(_services), pages);
     connect(_quick_panel, &QuickCheckPanel::check_completed, this, &MainWindow::_on_check_completed);
     connect(_quick_panel, &QuickCheckPanel::reboot_requested, this,
-            [this, reboot](const RemoteLogin& login) { reboot.reboot_typed_target(login, _quick_panel); });
+            [this, reboot = reboot_flow(_services)](const RemoteLogin& login) {
+                reboot.reboot_typed_target(login, _quick_panel);
+            });
     _add_tab(_quick_panel, "tab_quick");
+    for (const char* title_key : {"tab_batch_ip", "tab_batch_url", "tab_history", "tab_monitor"}) {
+        auto* page = new QWidget(pages);
+        page->setObjectName(title_key);
+        _add_tab(page, title_key);
+    }
+}
+
+void MainWindow::_complete_tabs()
+{
+    // After the clean-up the monitor centre would start the stopped scheduler again.
+    if (_batch_ip_panel != nullptr || _is_quitting) {
+        return;
+    }
+    Stores& stores = _services.get_stores();
+    const InputMemory memory = input_memory(_services);
+    QStackedWidget* pages = pages_of(*_tab_widget);
 
     _batch_ip_panel = new BatchIpCheckPanel(_translator, memory, pages);
     connect(_batch_ip_panel, &BatchIpCheckPanel::check_completed, this, &MainWindow::_on_batch_ip_check_completed);
-    connect(_batch_ip_panel, &BatchIpCheckPanel::reboot_requested, this, [this, reboot](const RemoteLogin& login) {
-        reboot.reboot_single_device_with_credentials(login, _batch_ip_panel);
-    });
-    _add_tab(_batch_ip_panel, "tab_batch_ip");
+    connect(_batch_ip_panel, &BatchIpCheckPanel::reboot_requested, this,
+            [this, reboot = reboot_flow(_services)](const RemoteLogin& login) {
+                reboot.reboot_single_device_with_credentials(login, _batch_ip_panel);
+            });
+    _replace_page("tab_batch_ip", _batch_ip_panel);
 
     _batch_url_panel = new BatchUrlCheckPanel(_translator, pages);
     connect(_batch_url_panel, &BatchUrlCheckPanel::check_completed, this, &MainWindow::_on_batch_url_check_completed);
-    _add_tab(_batch_url_panel, "tab_batch_url");
+    _replace_page("tab_batch_url", _batch_url_panel);
 
     _history_panel = new HistoryPanel(_translator, stores.check_history, _services.get_clock(), pages);
-    _add_tab(_history_panel, "tab_history");
+    _replace_page("tab_history", _history_panel);
 
     auto* monitor_panel =
         new MonitorCenterPanel(_translator, stores, _services.get_monitor_scheduler(),
                                _services.get_alert_rate_limiter(), _services.get_notification_manager(), pages);
     connect(this, &MainWindow::quitting, monitor_panel, &MonitorCenterPanel::close_fullscreen);
-    _add_tab(monitor_panel, "tab_monitor");
+    _replace_page("tab_monitor", monitor_panel);
 }
 
-void MainWindow::_add_tab(QWidget* panel, const QString& title_key)
+void MainWindow::_add_tab(QWidget* page, const QString& title_key)
 {
-    const int index = _tab_widget->addTab(panel, QString());
+    const int index = _tab_widget->addTab(page, QString());
     follow_language(_translator, this, [this, index, title_key] {
         _tab_widget->setTabText(index, without_mnemonics(_translator.text(title_key)));
     });
+}
+
+void MainWindow::_replace_page(const QString& title_key, QWidget* panel)
+{
+    auto* page = _tab_widget->findChild<QWidget*>(title_key);
+    const int index = _tab_widget->indexOf(page);
+    const int current = _tab_widget->currentIndex();
+    const QString title = _tab_widget->tabText(index);
+    _tab_widget->removeTab(index);
+    delete page;
+    _tab_widget->insertTab(index, panel, title);
+    _tab_widget->setCurrentIndex(current);
 }
 
 BottomBar* MainWindow::_make_bottom_bar()
@@ -295,7 +352,10 @@ void MainWindow::_on_batch_url_check_completed(const QList<BatchUrlResult>& resu
 void MainWindow::_record_check(const std::function<void()>& store)
 {
     if (guarded("[检测历史] 保存失败", store)) {
-        _history_panel->load_history();
+        // A history that is yet to be built reads the stored check then.
+        if (_history_panel != nullptr) {
+            _history_panel->load_history();
+        }
         _review_manager.show_emotion_dialog(this);
     }
 }

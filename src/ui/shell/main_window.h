@@ -57,8 +57,12 @@ protected:
 private:
     void _place_on_screen();
     void _exit_at_log_off();
+    /// The first tab, and the pages of the others with their titles.
     void _add_tabs();
-    void _add_tab(QWidget* panel, const QString& title_key);
+    /// Builds the other tabs in place of their empty pages, once.
+    void _complete_tabs();
+    void _add_tab(QWidget* page, const QString& title_key);
+    void _replace_page(const QString& title_key, QWidget* panel);
     BottomBar* _make_bottom_bar();
     void _setup_tray();
 

@@ -35,6 +35,7 @@ protected:
         fail_on_missing_keys(services.get_translator());
         window.change_language(Language::english);
         window.show();
+        EXPECT_TRUE(wait_for_every_tab(window));
         auto& tabs = child<QTabWidget>(window, "tab_widget");
         tabs.setCurrentIndex(static_cast<int>(tab));
         panel = tabs.currentWidget();

@@ -80,6 +80,7 @@ protected:
         window.emplace(services, [this] { return has_tray; });
         quits.emplace(&*window, &MainWindow::quit_requested);
         window->show_at_start();
+        ASSERT_TRUE(wait_for_every_tab(*window));
     }
 
     QSystemTrayIcon& tray() { return child<QSystemTrayIcon>(*window, "tray_icon"); }
@@ -236,6 +237,39 @@ TEST_F(Shell, ClosingAsksUntilAnAnswerIsRemembered)
     EXPECT_TRUE(close_and(press("exit_btn")));
     EXPECT_EQ(quits->count(), 1);
     EXPECT_EQ(settings.get(setting::CLOSE_BEHAVIOR), "ask");
+}
+
+TEST_F(Shell, TheTabsAfterTheFirstAreBuiltOnceItIsPaintedInTheirPlacesUnderTheirTitles)
+{
+    window.emplace(services, [this] { return has_tray; });
+    const auto& tabs = child<QTabWidget>(*window, "tab_widget");
+    const auto titles = [&] {
+        QStringList texts;
+        for (int index = 0; index < tabs.count(); ++index) {
+            texts << tabs.tabText(index);
+        }
+        return texts;
+    };
+    const QStringList before = titles();
+    EXPECT_THAT(before,
+                testing::ElementsAre("Quick Check", "Batch IP Check", "Batch URL Check", "History", "Monitor Center"));
+    EXPECT_EQ(window->findChild<QWidget*>("monitor_panel"), nullptr);
+
+    window->show_at_start();
+    ASSERT_TRUE(wait_for_every_tab(*window));
+    EXPECT_EQ(titles(), before);
+    EXPECT_EQ(tabs.currentIndex(), 0);
+    EXPECT_EQ(tabs.widget(4), &child(*window, "monitor_panel"));
+}
+
+TEST_F(Shell, StartedInTheTrayTheWindowHasEveryTabAndItsMonitorsAtOnce)
+{
+    settings.set(setting::AUTO_HIDE_ON_START, true);
+    window.emplace(services, [this] { return has_tray; });
+    window->show_at_start();
+    EXPECT_FALSE(window->isVisible());
+    // The monitor centre starts the monitors.
+    EXPECT_NE(window->findChild<QWidget*>("monitor_panel"), nullptr);
 }
 
 TEST_F(Shell, StartedHiddenTheWindowComesAndGoesWithAPlainClickOnTheIcon)
