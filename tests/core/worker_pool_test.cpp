@@ -2,9 +2,8 @@
 #include "core/error.h"
 #include "core/worker_pool.h"
 #include "support/console_capture.h"
+#include "support/latch.h"
 #include "support/support.h"
-
-#include <latch>
 
 namespace vantrel::test {
 namespace {
@@ -27,7 +26,7 @@ TEST(WorkerPool, RunsTasksInOrderAndOutlivesOneThatThrows)
 
 TEST(WorkerPool, StopInterruptsRunningTasksAndDropsTheRest)
 {
-    std::latch all_workers_busy(3);
+    Latch all_workers_busy(3);
     std::atomic<int> started = 0;
     WorkerPool pool(3);
     for (int task = 0; task < 10; ++task) {
