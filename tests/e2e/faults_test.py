@@ -6,14 +6,14 @@ from contextlib import closing
 from datetime import datetime
 
 from desktop import wait_for
-from journey import TEXTS, Journey
+from journey import TEXTS, DebianJourney
 from program import database_file, query
 from servers import RudeServer, WebServer, reset, stall, stream, trickle
 
 HOSTILE_NAME = "<img src=x><b>Shop</b>\r\n[清理] forged %1 {name} " + "W" * 10000
 
 
-class Faults(Journey):
+class Faults(DebianJourney):
     def test_a_damaged_database_is_named_and_left_alone(self):
         database_file().parent.mkdir()
         database_file().write_bytes(b"not a database " * 500)
@@ -27,8 +27,7 @@ class Faults(Journey):
         self.assertEqual(database_file().read_bytes(), b"not a database " * 500)
 
     def test_a_long_lock_costs_no_check_no_row_and_no_time(self):
-        shop = self.serve(WebServer("127.0.0.2", 80))
-        chat = self.serve(WebServer("127.0.0.1", 8080))
+        shop, chat = self.serve_shop_and_chat()
         self.preset(monitor_interval=10, retry_count=0)
         self.store_monitors({"url": "http://127.0.0.2/"}, slack_enabled=True, slack_webhook="http://127.0.0.1:8080/")
         program = self.start()
