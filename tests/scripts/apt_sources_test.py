@@ -9,14 +9,14 @@ from pathlib import Path
 BUILD_WINDOWS = Path(__file__).resolve().parents[2] / "scripts" / "build-windows"
 
 ONE_LINE = """\
-# deb http://deb.debian.org/debian bookworm contrib
-deb http://deb.debian.org/debian bookworm main
-deb-src http://deb.debian.org/debian bookworm main
- deb\t[signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://security.debian.org/debian-security bookworm-security main
+# deb http://archive.example/debian bookworm contrib
+deb http://archive.example/debian bookworm main
+deb-src http://archive.example/debian bookworm main
+ deb\t[signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://security.example/debian-security bookworm-security main
 """
 DEB822 = """\
 Types: deb
-URIs: http://deb.debian.org/debian
+URIs: http://archive.example/debian
 Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
@@ -29,12 +29,12 @@ Components: main non-free-firmware
 EXTRA_LIST = "deb http://mirror.example/extra bookworm main\n"
 
 FROM_ONE_LINE = {
-    "http://deb.debian.org/debian bookworm main",
-    "http://security.debian.org/debian-security bookworm-security main",
+    "http://archive.example/debian bookworm main",
+    "http://security.example/debian-security bookworm-security main",
 }
 FROM_DEB822 = {
-    "http://deb.debian.org/debian bookworm main",
-    "http://deb.debian.org/debian bookworm-updates main",
+    "http://archive.example/debian bookworm main",
+    "http://archive.example/debian bookworm-updates main",
     "http://mirror.example/debian bookworm main",
     "http://mirror.example/debian bookworm non-free-firmware",
 }
