@@ -1,9 +1,8 @@
 #include "check/network_checker.h"
 #include "core/error.h"
+#include "support/latch.h"
 #include "support/scripted_server.h"
 #include "support/support.h"
-
-#include <latch>
 
 namespace vantrel::test {
 namespace {
@@ -21,7 +20,7 @@ protected:
 
 TEST_F(BatchCheck, ABatchReturnsResultsAsTheyFinish)
 {
-    std::latch others_finished(2);
+    Latch others_finished(2);
     const ScriptedServer ssh(22);
     const ScriptedServer late(0, [&](Peer& peer) {
         others_finished.wait();

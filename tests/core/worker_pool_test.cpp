@@ -2,10 +2,9 @@
 #include "core/error.h"
 #include "core/worker_pool.h"
 #include "support/console_capture.h"
+#include "support/latch.h"
 #include "support/manual_clock.h"
 #include "support/support.h"
-
-#include <latch>
 
 namespace vantrel::test {
 namespace {
@@ -28,7 +27,7 @@ TEST(WorkerPool, RunsTasksInOrderAndOutlivesOneThatThrows)
 
 TEST(WorkerPool, StopInterruptsRunningTasksAndDropsTheRest)
 {
-    std::latch all_workers_busy(3);
+    Latch all_workers_busy(3);
     std::atomic<int> started = 0;
     WorkerPool pool(3);
     for (int task = 0; task < 10; ++task) {

@@ -8,7 +8,7 @@ from contextlib import closing
 from datetime import datetime
 
 from desktop import wait_for
-from journey import TEXTS, Journey
+from journey import TEXTS, DebianJourney
 from program import database_file, query
 from servers import RudeServer, WebServer, reset, stall, stream, trickle
 
@@ -19,7 +19,7 @@ WAITING = "[监控记录] 数据库暂时不能写入，监控记录在内存中
 GOING_ON = "[监控记录] 数据库已恢复写入，等待的监控记录继续写入"
 
 
-class Faults(Journey):
+class Faults(DebianJourney):
     @property
     def failing_disk(self):
         """While it exists, every write to the database fails with an I/O error."""
@@ -54,8 +54,7 @@ class Faults(Journey):
         self.assertEqual(database_file().read_bytes(), b"not a database " * 500)
 
     def test_a_long_lock_costs_no_check_no_row_and_no_time(self):
-        shop = self.serve(WebServer("127.0.0.2", 80))
-        chat = self.serve(WebServer("127.0.0.1", 8080))
+        shop, chat = self.serve_shop_and_chat()
         self.preset(monitor_interval=10, retry_count=0)
         self.store_monitors({"url": "http://127.0.0.2/"}, slack_enabled=True, slack_webhook="http://127.0.0.1:8080/")
         program = self.start()

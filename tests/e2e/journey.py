@@ -1,4 +1,4 @@
-"""What every journey starts from: a new user on a new desktop."""
+"""What every journey starts from: a new user on a new desktop, on Debian or under Wine."""
 
 import json
 import os
@@ -9,12 +9,37 @@ from pathlib import Path
 
 from desktop import Desktop, wait_for
 from program import Program, load_texts, query
-from servers import Certificate
+from servers import Certificate, WebServer
 
 TEXTS = load_texts("en_US")
 
 
 class Journey(unittest.TestCase):
+    """The servers of a journey end with it, and a journey that fails leaves what the program showed and printed."""
+
+    program = None
+
+    def tearDown(self):
+        if self.program and self.program.is_running():
+            # Only a journey that has failed leaves the program running.
+            self.keep_the_screen()
+            self.program.kill()
+        if self.program:
+            print("On the console:", self.program.console, sep="\n", file=sys.stderr)
+
+    def keep_the_screen(self):
+        raise NotImplementedError
+
+    def serve(self, server):
+        self.addCleanup(server.stop)
+        return server
+
+    def serve_shop_and_chat(self):
+        """A web shop to watch on 127.0.0.2, and a chat service for the alerts on port 8080."""
+        return self.serve(WebServer("127.0.0.2", 80)), self.serve(WebServer("127.0.0.1", 8080))
+
+
+class DebianJourney(Journey):
     """One journey in each process: the accessibility library can't change to another desktop."""
 
     def setUp(self):
@@ -23,19 +48,9 @@ class Journey(unittest.TestCase):
         self.desktop = Desktop(self.folder)
         self.addCleanup(self.desktop.close)
         self.certificate = Certificate(self.folder)
-        self.program = None
 
-    def tearDown(self):
-        if self.program and self.program.process.poll() is None:
-            # Only a journey that has failed leaves the program running.
-            print("On the screen:", self.program.describe(), sep="\n", file=sys.stderr)
-            self.program.kill()
-        if self.program:
-            print("On the console:", self.program.console, sep="\n", file=sys.stderr)
-
-    def serve(self, server):
-        self.addCleanup(server.stop)
-        return server
+    def keep_the_screen(self):
+        print("On the screen:", self.program.describe(), sep="\n", file=sys.stderr)
 
     def preset(self, **settings):
         file = Path(os.environ["XDG_CONFIG_HOME"]) / "Tevo" / "DozevudAdavaru.conf"

@@ -1,12 +1,12 @@
 """What a user does with the program, from its start to its exit."""
 
 from desktop import run, wait_for
-from journey import TEXTS, Journey
+from journey import TEXTS, DebianJourney
 from program import database_file, load_texts, query
 from servers import MailServer, WebServer
 
 
-class Journeys(Journey):
+class Journeys(DebianJourney):
     def test_quick_check_to_history_to_share(self):
         self.serve(WebServer("127.0.0.1", 443, self.certificate))
         program = self.start()
@@ -62,8 +62,7 @@ class Journeys(Journey):
         self.exit_from_tray()
 
     def test_outage_and_recovery_are_announced(self):
-        shop = self.serve(WebServer("127.0.0.2", 80))
-        chat = self.serve(WebServer("127.0.0.1", 8080))
+        shop, chat = self.serve_shop_and_chat()
         mail = self.serve(MailServer(self.certificate, "mail-secret"))
         self.preset(monitor_interval=10, retry_count=0)
         program = self.start()

@@ -161,6 +161,9 @@ class Program(Control):
         search = ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)]
         return set(subprocess.run(search, capture_output=True).stdout.split())
 
+    def is_running(self):
+        return self.process.poll() is None
+
     def kill(self):
         self.process.kill()
         self.process.wait()

@@ -1,5 +1,6 @@
 #include "monitor/alert_rate_limiter.h"
 #include "support/console_capture.h"
+#include "support/latch.h"
 #include "support/manual_clock.h"
 #include "support/support.h"
 
@@ -7,7 +8,6 @@
 
 #include <atomic>
 #include <ctime>
-#include <latch>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -58,7 +58,7 @@ TEST_F(RateLimiter, WorkersThatAskAtOnceCannotPassTheLimit)
     for (int round = 0; round < 50; ++round) {
         limiter.reset();
         std::atomic<int> allowed = 0;
-        std::latch together(8);
+        Latch together(8);
         std::vector<std::jthread> workers;
         for (MonitorId id = 1; id <= 8; ++id) {
             workers.emplace_back([&, id] {

@@ -1,11 +1,11 @@
 #include "platform/data_folder.h"
 #include "platform/data_protection.h"
+#include "support/latch.h"
 #include "support/sandbox.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <latch>
 #include <thread>
 #include <vector>
 
@@ -58,7 +58,7 @@ TEST(DataProtection, RacingFirstUsesAgreeOnOnePrivateKey)
 
     std::vector<std::optional<std::string>> results(RACERS);
     {
-        std::latch start(RACERS);
+        Latch start(RACERS);
         std::vector<std::jthread> racers;
         for (auto& result : results) {
             racers.emplace_back([&] {

@@ -92,14 +92,11 @@ TEST_F(NotificationSettings, ASaveThatCannotProtectOrWriteFailsAndKeepsTheOldOne
 {
     const NotificationConfig old{.taskbar_flash = true};
     ASSERT_TRUE(store.save_notification_config(old));
-#ifndef _WIN32
-    // Windows keeps the protection's key with the user's logon, which no test can take away.
-    {
+    if (key_in_a_file()) {
         const ScopedEnvironment no_key("LOCALAPPDATA", stores.database.path().toStdString());
         EXPECT_THAT([&] { std::ignore = store.save_notification_config(WITH_SECRETS); },
                     fails_as(StoreError::Kind::protection));
     }
-#endif
     {
         const BrokenTable broken(stores.database, "notification_configs");
         EXPECT_FALSE(store.save_notification_config(WITH_SECRETS));
@@ -110,9 +107,7 @@ TEST_F(NotificationSettings, ASaveThatCannotProtectOrWriteFailsAndKeepsTheOldOne
 
 TEST(DamagedKeyFile, IsNamedWithItsRemedyAndLeftAsItIs)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows keeps the protection's key with the user's logon, not in a file that can be damaged";
-#endif
+    REQUIRE_KEY_FILE();
     const DamagedKeyFile damaged;
     const QString& key = damaged.path();
     const ConsoleCapture console;

@@ -90,9 +90,7 @@ TEST_F(RememberedInputs, APasswordThatCannotBeRestoredIsEmptyAndSparesTheOthers)
 
 TEST_F(RememberedInputs, APasswordThatCannotBeProtectedIsNotStored)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows keeps the protection's key with the user's logon, which no test can take away";
-#endif
+    REQUIRE_KEY_FILE();
     // The data folder, which holds the key, can't be created below a file.
     const ScopedEnvironment no_key("LOCALAPPDATA", stores.database.path().toStdString());
 

@@ -132,8 +132,15 @@ DebianProcess::DebianProcess(const QString& program, const QStringList& argument
 
 DebianProcess::~DebianProcess()
 {
-    if (_running->id != 0) {
-        ask({{"do", "stop"}, {"id", _running->id}});
+    if (_running->id == 0) {
+        return;
+    }
+    // A helper that has gone fails the test here, and leaves the others to report.
+    try {
+        const QJsonObject answer = ask({{"do", "stop"}, {"id", _running->id}});
+        EXPECT_FALSE(answer.contains("error")) << answer["error"].toString().toStdString();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
     }
 }
 
@@ -143,7 +150,9 @@ bool DebianProcess::is_running()
         return false;
     }
     const QJsonObject answer = ask({{"do", "state"}, {"id", _running->id}});
-    if (!answer["running"].toBool()) {
+    if (answer.contains("error")) {
+        _running->error_text = answer["error"].toString();
+    } else if (!answer["running"].toBool()) {
         _running->error_text = QStringLiteral("It ended with code %1").arg(answer["exit_code"].toInteger());
     }
     return answer["running"].toBool();

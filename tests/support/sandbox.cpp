@@ -136,6 +136,15 @@ bool under_wine()
 #endif
 }
 
+bool key_in_a_file()
+{
+#ifdef _WIN32
+    return false;
+#else
+    return true;
+#endif
+}
+
 // Windows keeps its environment in UTF-16; its narrow form would be in the system's code page.
 #ifdef _WIN32
 void set_environment(const char* name, const std::string& value)

@@ -19,6 +19,9 @@ std::filesystem::path source_folder();
 bool in_private_network();
 /// Whether this Windows program runs under Wine, which lacks a few things that Windows has.
 bool under_wine();
+/// Whether the key that protects secrets is a file, which a test can damage or take away. Windows keeps it with the
+/// user's logon.
+bool key_in_a_file();
 
 /// The value is UTF-8; an empty one removes the variable.
 void set_environment(const char* name, const std::string& value);
@@ -42,3 +45,10 @@ private:
 #define REQUIRE_PRIVATE_NETWORK()                                                                                      \
     if (!::vantrel::test::in_private_network())                                                                        \
     GTEST_SKIP() << "This test needs a private network, and the system allows no network namespace."
+
+/// Opens every test that damages the key that protects secrets, or takes it away.
+#define REQUIRE_KEY_FILE()                                                                                             \
+    if (!::vantrel::test::key_in_a_file())                                                                             \
+    GTEST_SKIP()                                                                                                       \
+        << "Windows keeps the protection's key with the user's logon, not in a file that a test can damage or "        \
+           "take away"

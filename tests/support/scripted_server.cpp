@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -60,6 +61,9 @@ Descriptor accept_connection(Descriptor listener)
     return accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
 }
 #endif
+
+constexpr std::chrono::milliseconds ACCEPT_ERROR_PAUSE{10};
+constexpr std::chrono::milliseconds LONGEST_ACCEPT_ERROR_PAUSE{500};
 
 Descriptor descriptor_of(platform::Socket::Native socket)
 {
@@ -163,6 +167,7 @@ QByteArrayList ScriptedServer::requests() const
 // Waits in short steps, because no system wakes a thread that waits to accept on every other one.
 void ScriptedServer::_accept(const std::stop_token& closing)
 {
+    std::chrono::milliseconds pause = ACCEPT_ERROR_PAUSE;
     while (!closing.stop_requested()) {
         platform::SocketWait arrival{.socket = _listener.native(), .wants_read = true};
         platform::wait_for_sockets({&arrival, 1}, platform::STOP_LATENCY);
@@ -172,8 +177,13 @@ void ScriptedServer::_accept(const std::stop_token& closing)
         platform::Socket connection(
             static_cast<platform::Socket::Native>(accept_connection(descriptor_of(_listener.native()))));
         if (connection.native() == platform::Socket::NONE) {
+            // The connection stays queued, so an error that lasts, as a full table of descriptors does, would
+            // otherwise have this thread spin.
+            real_clock().sleep_for(pause, closing);
+            pause = std::min(2 * pause, LONGEST_ACCEPT_ERROR_PAUSE);
             continue;
         }
+        pause = ACCEPT_ERROR_PAUSE;
         ++_connection_count;
         if (!_script) {
             continue;

@@ -4,12 +4,11 @@ import base64
 import json
 import os
 import sqlite3
-import sys
-import unittest
 from contextlib import closing
 from pathlib import Path
 
 from desktop import Desktop, run, wait_for
+from journey import Journey
 from program import load_texts
 from servers import Certificate, WebServer
 from wine import WindowsProgram, Wine, active_window, press, tray_tooltip, type_text, wait_for_active, window
@@ -26,7 +25,7 @@ DATA_PROTECTION_HEADER = b"\x01\x00\x00\x00Wine Crypt32 ok\x00"
 CLEANUP_STEPS = ["开始清理...", "监控调度器已停止", "托盘图标已清理", "清理完成", "退出应用程序..."]
 
 
-class WindowsJourney(unittest.TestCase):
+class WindowsJourney(Journey):
     def setUp(self):
         assert os.environ.get("VANTREL_TEST_NETWORK") == "1", "Start the journey through tests/e2e/windows/run"
         self.folder = Path(os.environ["VANTREL_JOURNEY_FOLDER"])
@@ -47,17 +46,8 @@ class WindowsJourney(unittest.TestCase):
         self.program = None
         self.starts = 0
 
-    def tearDown(self):
-        if self.program and self.program.is_running():
-            # Only a journey that has failed leaves the program running.
-            self.screenshot("failed")
-            self.program.kill()
-        if self.program:
-            print("On the console:", self.program.console, sep="\n", file=sys.stderr)
-
-    def serve(self, server):
-        self.addCleanup(server.stop)
-        return server
+    def keep_the_screen(self):
+        self.screenshot("failed")
 
     def screenshot(self, name):
         self.desktop.screenshot(self.screens / f"{name}.png")
@@ -189,8 +179,7 @@ class WindowsJourney(unittest.TestCase):
         self.screenshot("quick_check_en")
 
     def watch_a_web_server(self):
-        self.shop = self.serve(WebServer("127.0.0.2", 80))
-        self.chat = self.serve(WebServer("127.0.0.1", 8080))
+        self.shop, self.chat = self.serve_shop_and_chat()
         # The quick check leaves the focus in its page, so the page that the tab widget shows next takes it over.
         press("ctrl+shift+Tab", "Tab", "space")
         wait_for_active("通知设置")

@@ -16,6 +16,8 @@ from desktop import output, run, wait_for
 
 # The root store keeps each certificate as a list of properties, of which this is the encoded certificate.
 ENCODED_CERTIFICATE_PROPERTY = 32
+# The recipe of every Wine prefix of the tests.
+NEW_WINE_PREFIX = Path(__file__).resolve().parents[3] / "scripts" / "new-wine-prefix"
 # Wine's own fonts, which Debian packages apart.
 WINE_FONTS = Path("/usr/share/wine/fonts")
 
@@ -24,19 +26,15 @@ class Wine:
     """A new prefix: a Windows user who has never run the program. Its processes end with `close`."""
 
     def __init__(self, prefix):
-        shutil.rmtree(prefix, ignore_errors=True)
         prefix.parent.mkdir(parents=True, exist_ok=True)
         os.environ.update(WINEPREFIX=str(prefix), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
                           FONTCONFIG_FILE=str(self._windows_like_fonts(prefix.parent / "fonts")))
-        # It would warn that the 32-bit half is missing, which 64-bit programs don't need.
-        subprocess.run(["wineboot", "--init"], check=True, capture_output=True)
+        # Its errors go to the journey's output.
+        subprocess.run([NEW_WINE_PREFIX, prefix], check=True, stdout=subprocess.DEVNULL)
         self.prefix = prefix
         # Windows' own user-interface font, in Wine's version, where Windows keeps its fonts.
         for name in ("tahoma.ttf", "tahomabd.ttf"):
             shutil.copy(WINE_FONTS / name, prefix / "drive_c" / "windows" / "Fonts")
-        # A program that crashes prints its backtrace and ends, where a dialog would keep it waiting.
-        run("wine", "reg", "add", r"HKCU\Software\Wine\WineDbg", "/v", "ShowCrashDialog", "/t", "REG_DWORD", "/d", 0,
-            "/f")
 
     @staticmethod
     def _windows_like_fonts(folder):

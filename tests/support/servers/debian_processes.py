@@ -9,7 +9,7 @@ request in JSON, and each line that it writes the answer:
     {"do": "stop", "id": N}   ->  {}, once the program has been killed and has ended
     {"do": "run", "program": P, "arguments": [...], "environment": {...}}  ->  {"exit_code": C, "output": TEXT}
 
-A program that can't start gives {"error": TEXT}. The programs get a plain environment and the given variables. When the
+A request that fails, for any reason, gives {"error": TEXT}, and the next is read as before. The programs get a plain environment and the given variables. When the
 test program ends, so does its connection, and every program still running is killed.
 """
 
@@ -80,6 +80,15 @@ def run(request):
     return {"exit_code": finished.returncode, "output": finished.stdout.decode(errors="replace")}
 
 
+def answer(actions, line):
+    # Every test that is still to run needs this helper: no request may end it.
+    try:
+        request = json.loads(line)
+        return actions[request["do"]](request)
+    except Exception as error:  # pylint: disable=broad-exception-caught
+        return {"error": f"{type(error).__name__}: {error}"}
+
+
 def main():
     if not in_private_network():
         sys.exit("Debian's programs are started for the tests only inside the private network.")
@@ -87,12 +96,7 @@ def main():
     stream = socket.create_connection(("127.0.0.1", int(sys.argv[1]))).makefile("rw", encoding="utf-8")
     try:
         for line in stream:
-            request = json.loads(line)
-            try:
-                answer = actions[request["do"]](request)
-            except OSError as error:
-                answer = {"error": str(error)}
-            print(json.dumps(answer), file=stream, flush=True)
+            print(json.dumps(answer(actions, line)), file=stream, flush=True)
     finally:
         for process in processes.values():
             process.kill()

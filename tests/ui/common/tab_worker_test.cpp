@@ -1,9 +1,8 @@
 #include "core/clock.h"
 #include "core/error.h"
+#include "support/latch.h"
 #include "support/support.h"
 #include "ui/common/tab_worker.h"
-
-#include <latch>
 
 namespace vantrel::test {
 namespace {
@@ -45,7 +44,7 @@ TEST_F(TabWorkerTest, DeliversProgressThenTheResultOrTheError)
 
 TEST_F(TabWorkerTest, DropsAllThatAReplacedJobYields)
 {
-    std::latch posted(1);
+    Latch posted(1);
     start([&](const TabWorker::Job& job) {
         job.post([this] { arrived << "old progress"; });
         posted.count_down();

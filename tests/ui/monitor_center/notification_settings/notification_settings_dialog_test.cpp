@@ -163,9 +163,7 @@ TEST_F(NotificationSettings, AFailingDatabaseLosesNeitherTheStoredNorTheTypedVal
 
 TEST_F(NotificationSettings, ASecretThatADamagedKeyFileKeepsOutSaysWhatToDo)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows keeps the protection's key with the user's logon, not in a file that can be damaged";
-#endif
+    REQUIRE_KEY_FILE();
     const DamagedKeyFile damaged;
     const QString& key = damaged.path();
     open();
