@@ -21,19 +21,23 @@ WINE_FONTS = Path("/usr/share/wine/fonts")
 
 
 class Wine:
-    """A new prefix: a Windows user who has never run the program. Its processes end with `close`."""
+    """A new prefix: a Windows user who has never run the program. Its processes end with `close`. Its fonts are
+    those of a Windows machine, or in a plain prefix all that the machine has, as a user may have installed fonts
+    that Qt's font engine for Windows can't use."""
 
-    def __init__(self, prefix):
+    def __init__(self, prefix, plain=False):
         shutil.rmtree(prefix, ignore_errors=True)
         prefix.parent.mkdir(parents=True, exist_ok=True)
-        os.environ.update(WINEPREFIX=str(prefix), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
-                          FONTCONFIG_FILE=str(self._windows_like_fonts(prefix.parent / "fonts")))
+        os.environ.update(WINEPREFIX=str(prefix), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        if not plain:
+            os.environ["FONTCONFIG_FILE"] = str(self._windows_like_fonts(prefix.parent / "fonts"))
         # It would warn that the 32-bit half is missing, which 64-bit programs don't need.
         subprocess.run(["wineboot", "--init"], check=True, capture_output=True)
         self.prefix = prefix
-        # Windows' own user-interface font, in Wine's version, where Windows keeps its fonts.
-        for name in ("tahoma.ttf", "tahomabd.ttf"):
-            shutil.copy(WINE_FONTS / name, prefix / "drive_c" / "windows" / "Fonts")
+        if not plain:
+            # Windows' own user-interface font, in Wine's version, where Windows keeps its fonts.
+            for name in ("tahoma.ttf", "tahomabd.ttf"):
+                shutil.copy(WINE_FONTS / name, prefix / "drive_c" / "windows" / "Fonts")
         # A program that crashes prints its backtrace and ends, where a dialog would keep it waiting.
         run("wine", "reg", "add", r"HKCU\Software\Wine\WineDbg", "/v", "ShowCrashDialog", "/t", "REG_DWORD", "/d", 0,
             "/f")
