@@ -33,7 +33,7 @@ class WindowsJourney(Journey):
         self.screens.mkdir(parents=True)
         self.desktop = Desktop(self.folder, accessible=False)
         self.addCleanup(self.desktop.close)
-        self.wine = Wine(self.folder / "prefix")
+        self.wine = Wine(self.folder / "prefix", plain=os.environ.get("VANTREL_PLAIN_PREFIX") == "1")
         self.addCleanup(self.wine.close)
 
         certificate = Certificate(self.folder)
@@ -177,6 +177,14 @@ class WindowsJourney(Journey):
         self.assertEqual(row[:3], ("127.0.0.1", "Up", "443（status_open）"))
         self.assertRegex(row[3], r"^status_accessible \(cert_valid\|89\|[-0-9]+\|Journey Issuer\)$")
         self.screenshot("quick_check_en")
+        # The check's button gave the focus, while it was disabled, to the share button after it, whose dialog draws
+        # the result's image at once.
+        press("space")
+        wait_for_active(ENGLISH["share_dialog_title"])
+        self.screenshot("share_en")
+        self.assertNotIn("渲染图片失败", self.program.console)
+        press("Escape")
+        wait_for_active(ENGLISH["app_title"])
 
     def watch_a_web_server(self):
         self.shop, self.chat = self.serve_shop_and_chat()

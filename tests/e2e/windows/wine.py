@@ -23,18 +23,22 @@ WINE_FONTS = Path("/usr/share/wine/fonts")
 
 
 class Wine:
-    """A new prefix: a Windows user who has never run the program. Its processes end with `close`."""
+    """A new prefix: a Windows user who has never run the program. Its processes end with `close`. Its fonts are
+    those of a Windows machine, or in a plain prefix all that the machine has, as a user may have installed fonts
+    that Qt's font engine for Windows can't use."""
 
-    def __init__(self, prefix):
+    def __init__(self, prefix, plain=False):
         prefix.parent.mkdir(parents=True, exist_ok=True)
-        os.environ.update(WINEPREFIX=str(prefix), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
-                          FONTCONFIG_FILE=str(self._windows_like_fonts(prefix.parent / "fonts")))
+        os.environ.update(WINEPREFIX=str(prefix), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        if not plain:
+            os.environ["FONTCONFIG_FILE"] = str(self._windows_like_fonts(prefix.parent / "fonts"))
         # Its errors go to the journey's output.
         subprocess.run([NEW_WINE_PREFIX, prefix], check=True, stdout=subprocess.DEVNULL)
         self.prefix = prefix
-        # Windows' own user-interface font, in Wine's version, where Windows keeps its fonts.
-        for name in ("tahoma.ttf", "tahomabd.ttf"):
-            shutil.copy(WINE_FONTS / name, prefix / "drive_c" / "windows" / "Fonts")
+        if not plain:
+            # Windows' own user-interface font, in Wine's version, where Windows keeps its fonts.
+            for name in ("tahoma.ttf", "tahomabd.ttf"):
+                shutil.copy(WINE_FONTS / name, prefix / "drive_c" / "windows" / "Fonts")
 
     @staticmethod
     def _windows_like_fonts(folder):
