@@ -9,8 +9,9 @@ request in JSON, and each line that it writes the answer:
     {"do": "stop", "id": N}   ->  {}, once the program has been killed and has ended
     {"do": "run", "program": P, "arguments": [...], "environment": {...}}  ->  {"exit_code": C, "output": TEXT}
 
-A request that fails, for any reason, gives {"error": TEXT}, and the next is read as before. The programs get a plain environment and the given variables. When the
-test program ends, so does its connection, and every program still running is killed.
+A request that fails, for any reason, gives {"error": TEXT}, and the next is read as before. The programs get a plain
+environment and the given variables. When the test program ends, so does its connection, and every program still
+running is killed.
 """
 
 import json
